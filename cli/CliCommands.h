@@ -1,0 +1,8 @@
+#pragma once
+
+struct Invocation;
+
+// The commands of zqtheme; each returns the exit status.
+int RunBuiltins(const Invocation& invocation);
+int RunLine(const Invocation& invocation);
+int RunExport(const Invocation& invocation);

@@ -1,0 +1,110 @@
+#include "CliSupport.h"
+
+#include "model/ThemeFile.h"
+#include "upload/ThemeSource.h"
+
+#include <QTextStream>
+
+#include <cstdio>
+
+int Fail(int status, const QString& message)
+{
+    QTextStream(stderr) << "zqtheme: " << message << Qt::endl;
+    return status;
+}
+
+QString UsageText()
+{
+    return QStringLiteral(
+        "Usage: zqtheme COMMAND [ARGUMENTS]\n"
+        "\n"
+        "Themes are named by a SOURCE: \"Internal - NAME\" for a built-in theme, or the path\n"
+        "of a theme file (.thm).\n"
+        "\n"
+        "Commands:\n"
+        "  builtins                              list the built-in themes\n"
+        "  line SOURCE                           print the theme as one theme line\n"
+        "  export SOURCE FILE                    save the theme as a theme file\n"
+        "  check SOURCE                          run the colour distance checks\n"
+        "  upload SOURCE1 SOURCE2 [DIRECTORY]    write an upload file of two themes\n"
+        "  decode FILE                           show the themes of an upload file\n"
+        "  render SOURCE -o PNG [--screen N] [--thumbnail] [--select ROLE]\n"
+        "                                        draw one handset screen\n"
+        "\n"
+        "Options:\n"
+        "  -h, --help                            show this help\n"
+        "  -v, --version                         show the version\n");
+}
+
+int FailWithUsage(const QString& message)
+{
+    Fail(ExitWrongInput, message);
+    QTextStream(stderr) << '\n' << UsageText();
+    return ExitWrongInput;
+}
+
+void PrintLine(const QString& text)
+{
+    QTextStream(stdout) << text << '\n';
+}
+
+bool ExpectArguments(const Invocation& invocation, qsizetype least, qsizetype most)
+{
+    const qsizetype count = invocation.arguments.size();
+    if (count >= least && count <= most)
+        return true;
+    FailWithUsage(
+        count < least
+            ? QStringLiteral("too few arguments")
+            : QStringLiteral("unexpected argument \"%1\"").arg(invocation.arguments.at(most)));
+    return false;
+}
+
+bool RefuseOptions(const Invocation& invocation, const QStringList& allowed)
+{
+    for (const QString& option : invocation.parser.optionNames()) {
+        if (!allowed.contains(option)) {
+            FailWithUsage(
+                QStringLiteral("option \"%1\" does not apply to this command").arg(option));
+            return false;
+        }
+    }
+    return true;
+}
+
+const ThemeTable& BuiltInThemes()
+{
+    static const ThemeTable table = [] {
+        ThemeTable t;
+        FillBuiltInThemes(t);
+        return t;
+    }();
+    return table;
+}
+
+std::optional<LoadedTheme> LoadTheme(const QString& source)
+{
+    const ThemeSource::Line line = ThemeSource::ThemeLineOf(BuiltInThemes(), source);
+    switch (line.status) {
+    case ThemeSource::Line::Status::CannotOpen:
+        Fail(ExitWrongInput,
+             QStringLiteral("cannot open theme file \"%1\": %2").arg(source, line.error));
+        return std::nullopt;
+    case ThemeSource::Line::Status::NoSuchTheme:
+        Fail(ExitWrongInput, QStringLiteral("no built-in theme is named \"%1\"")
+                                 .arg(ThemeSource::BuiltInName(source)));
+        return std::nullopt;
+    case ThemeSource::Line::Status::Found:
+        break;
+    }
+    const ParsedThemeLine parsed = ParseThemeLine(line.text);
+    if (!parsed.IsComplete()) {
+        Fail(ExitWrongInput,
+             QStringLiteral("theme file \"%1\" has %2 fields in its first line; a theme needs %3")
+                 .arg(source)
+                 .arg(parsed.fieldCount)
+                 .arg(ThemeLineFieldCount));
+        return std::nullopt;
+    }
+    return LoadedTheme{parsed.tag, parsed.name, parsed.colours};
+}

@@ -1,0 +1,40 @@
+#include "CliCommands.h"
+#include "CliSupport.h"
+
+#include "model/ThemeFile.h"
+
+int RunBuiltins(const Invocation& invocation)
+{
+    if (!ExpectArguments(invocation, 0, 0) || !RefuseOptions(invocation))
+        return ExitWrongInput;
+    for (const ThemeRecord& record : BuiltInThemes()) {
+        if (record.used)
+            PrintLine(record.name);
+    }
+    return ExitOk;
+}
+
+int RunLine(const Invocation& invocation)
+{
+    if (!ExpectArguments(invocation, 1, 1) || !RefuseOptions(invocation))
+        return ExitWrongInput;
+    const std::optional<LoadedTheme> theme = LoadTheme(invocation.arguments.at(0));
+    if (!theme)
+        return ExitWrongInput;
+    PrintLine(FormatThemeLine(theme->name, theme->colours));
+    return ExitOk;
+}
+
+int RunExport(const Invocation& invocation)
+{
+    if (!ExpectArguments(invocation, 2, 2) || !RefuseOptions(invocation))
+        return ExitWrongInput;
+    const std::optional<LoadedTheme> theme = LoadTheme(invocation.arguments.at(0));
+    if (!theme)
+        return ExitWrongInput;
+    const QString file = invocation.arguments.at(1);
+    if (const ThemeFileWriteResult written = WriteThemeFile(file, theme->colours); !written)
+        return Fail(ExitFailed,
+                    QStringLiteral("cannot write theme file \"%1\": %2").arg(file, written.error));
+    return ExitOk;
+}

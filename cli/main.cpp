@@ -1,0 +1,97 @@
+#include "CliCommands.h"
+#include "CliSupport.h"
+
+#include "shell/Version.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+
+#include <memory>
+
+namespace {
+
+struct Command
+{
+    const char* name;
+    int (*run)(const Invocation&);
+    bool draws; // needs the GUI application for fonts and painting
+};
+
+const Command Commands[] = {
+    {"builtins", RunBuiltins, false},
+    {"line", RunLine, false},
+    {"export", RunExport, false},
+};
+
+const Command* FindCommand(const QString& name)
+{
+    for (const Command& command : Commands) {
+        if (name == QLatin1String(command.name))
+            return &command;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QStringList rawArguments;
+    for (int i = 0; i < argc; ++i)
+        rawArguments << QString::fromLocal8Bit(argv[i]);
+    QCoreApplication::setApplicationName(QStringLiteral("zqtheme"));
+    QCoreApplication::setApplicationVersion(ProductVersion());
+
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version."));
+    parser.addOption(help);
+    parser.addOption(version);
+    // The drawing options of render; every other command refuses them.
+    parser.addOptions({
+        {{QStringLiteral("o"), QStringLiteral("output")},
+         QStringLiteral("Image to write."),
+         QStringLiteral("PNG")},
+        {QStringLiteral("screen"), QStringLiteral("Screen to draw, 0 to 4."), QStringLiteral("N")},
+        {QStringLiteral("thumbnail"), QStringLiteral("Draw the screen as a thumbnail.")},
+        {QStringLiteral("select"), QStringLiteral("Role whose marker is ringed, 0 to 17."),
+         QStringLiteral("ROLE")},
+    });
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("The command to run."));
+
+    const bool parsed = parser.parse(rawArguments);
+    QStringList arguments = parser.positionalArguments();
+    const Command* command = arguments.isEmpty() ? nullptr : FindCommand(arguments.first());
+
+    // zqtheme never opens a window: drawing works without a display, and the other commands do
+    // without the GUI entirely.
+    std::unique_ptr<QCoreApplication> app;
+    if (command && command->draws) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+
+    if (!parsed)
+        return FailWithUsage(parser.errorText());
+    if (parser.isSet(help)) {
+        PrintLine(UsageText().chopped(1));
+        return ExitOk;
+    }
+    if (parser.isSet(version)) {
+        PrintLine(QStringLiteral("zqtheme ") + ProductVersion());
+        return ExitOk;
+    }
+
+    if (arguments.isEmpty())
+        return FailWithUsage(QStringLiteral("no command given"));
+    const QString name = arguments.takeFirst();
+    if (!command)
+        return FailWithUsage(QStringLiteral("unknown command \"%1\"").arg(name));
+    return command->run(Invocation{arguments, parser});
+}

@@ -1,0 +1,133 @@
+#include "ThemeFile.h"
+
+#include "model/CSParser.h"
+#include "support/CDiskObject.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <limits>
+
+QString FormatThemeLine(const QString& name, const ThemeColours& colours)
+{
+    QString line = QStringLiteral("ZQ,") + name + QLatin1Char(',');
+    for (ColourValue c : colours)
+        line += QStringLiteral("%1,%2,%3,").arg(RedOf(c)).arg(GreenOf(c)).arg(BlueOf(c));
+    line += QLatin1Char('0');
+    return line;
+}
+
+int ThemeFieldValue(const QString& text)
+{
+    qsizetype i = 0;
+    const auto isSpace = [](QChar c) {
+        return c == QLatin1Char(' ') || (c >= QLatin1Char('\t') && c <= QLatin1Char('\r'));
+    };
+    while (i < text.size() && isSpace(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+        negative = text[i] == QLatin1Char('-');
+        ++i;
+    }
+    // Out-of-range numbers saturate, as the C conversion does.
+    qint64 value = 0;
+    for (; i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i) {
+        value = value * 10 + (text[i].unicode() - '0');
+        if (value > qint64(std::numeric_limits<int>::max()) + 1)
+            value = qint64(std::numeric_limits<int>::max()) + 1;
+    }
+    if (negative)
+        value = -value;
+    value = qBound(qint64(std::numeric_limits<int>::min()), value,
+                   qint64(std::numeric_limits<int>::max()));
+    return int(quint32(qint32(value)) & 0xFF);
+}
+
+ParsedThemeLine ParseThemeLine(const QString& line)
+{
+    const CSParser parser(line, ',');
+    ParsedThemeLine parsed;
+    parsed.fieldCount = parser.GetCount();
+    if (!parsed.IsComplete())
+        return parsed;
+    parsed.tag = parser.GetField(1);
+    parsed.name = parser.GetField(2);
+    for (int k = 0; k < ColourRoleCount; ++k) {
+        parsed.colours[k] = MakeColour(ThemeFieldValue(parser.GetField(3 + 3 * k)),
+                                       ThemeFieldValue(parser.GetField(4 + 3 * k)),
+                                       ThemeFieldValue(parser.GetField(5 + 3 * k)));
+    }
+    return parsed;
+}
+
+std::optional<QString> ReadFirstLine(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return std::nullopt;
+    }
+    QByteArray line = file.readLine();
+    if (line.endsWith('\n')) {
+        line.chop(1);
+        if (line.endsWith('\r'))
+            line.chop(1);
+    }
+    return QString::fromLatin1(line);
+}
+
+QString ThemeNameForPath(const QString& path)
+{
+    const QString fileName = CDiskObject().FileNamePart(path);
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? fileName : fileName.left(dot);
+}
+
+QString ThemeNameProblem(const QString& name)
+{
+    if (name.contains(QLatin1Char(',')))
+        return QStringLiteral(
+                   "The theme name \"%1\" holds a comma, which a theme file cannot store.")
+            .arg(name);
+    for (QChar c : name) {
+        if (c.unicode() > 0xFF)
+            return QStringLiteral("The theme name \"%1\" holds the character \"%2\", which a theme "
+                                  "file cannot store.")
+                .arg(name, c);
+    }
+    return {};
+}
+
+ThemeFileWriteResult WriteThemeFile(const QString& path, const ThemeColours& colours)
+{
+    const QString name = ThemeNameForPath(path);
+    if (QString problem = ThemeNameProblem(name); !problem.isEmpty())
+        return {false, problem};
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(FormatThemeLine(name, colours).toLatin1()) < 0 || !file.commit()) {
+        return {false, QStringLiteral("Unable to write %1: %2").arg(path, file.errorString())};
+    }
+    return {true, {}};
+}
+
+ThemeFileReadResult ReadThemeFile(const QString& path)
+{
+    ThemeFileReadResult result;
+    const std::optional<QString> line = ReadFirstLine(path, &result.error);
+    if (!line)
+        return result;
+    const ParsedThemeLine parsed = ParseThemeLine(*line);
+    result.fieldCount = parsed.fieldCount;
+    if (!parsed.IsComplete()) {
+        result.status = ThemeFileReadResult::Status::TooFewFields;
+        return result;
+    }
+    result.status = ThemeFileReadResult::Status::Read;
+    result.name = parsed.name;
+    result.colours = parsed.colours;
+    return result;
+}

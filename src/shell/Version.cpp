@@ -1,0 +1,6 @@
+#include "Version.h"
+
+QString ProductVersion()
+{
+    return QStringLiteral(ZQ_PRODUCT_VERSION);
+}

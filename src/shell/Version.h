@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// The product version, compiled in from the build's project version.
+QString ProductVersion();

@@ -1,0 +1,235 @@
+#include "CDiskObject.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace {
+
+const QChar Separator = QDir::separator();
+
+bool IsMalformed(const QString& path)
+{
+    if (path.contains(QLatin1Char('*')) || path.contains(QLatin1Char('?')))
+        return true;
+#ifdef Q_OS_WIN
+    // A colon is only allowed as the drive's.
+    const qsizetype colon = path.indexOf(QLatin1Char(':'), 2);
+    if (colon >= 0)
+        return true;
+#endif
+    return false;
+}
+
+} // namespace
+
+bool CDiskObject::MakeAbsoluteFilePath(QString& path)
+{
+    path = QDir::toNativeSeparators(path);
+    if (QDir::isRelativePath(path)) {
+        const bool directoryForm = path.endsWith(Separator);
+        path = QDir::toNativeSeparators(QDir::cleanPath(QDir::currentPath() + QLatin1Char('/') +
+                                                        QDir::fromNativeSeparators(path)));
+        if (directoryForm && !path.endsWith(Separator))
+            path += Separator;
+    }
+    if (IsMalformed(path)) {
+        SetInternalError();
+        return false;
+    }
+    return true;
+}
+
+bool CDiskObject::MakeAbsoluteDirectoryPath(QString& path)
+{
+    path = QDir::toNativeSeparators(path);
+    if (!path.isEmpty() && !path.endsWith(Separator))
+        path += Separator;
+    return MakeAbsoluteFilePath(path);
+}
+
+void CDiskObject::SetInternalError()
+{
+    m_errorText = InternalErrorText;
+}
+
+void CDiskObject::SetSystemError(const QString& message, const QString& path)
+{
+    m_errorText = message.trimmed();
+    if (!path.isEmpty())
+        m_errorText += QLatin1Char(' ') + path;
+}
+
+bool CDiskObject::IsExistingFile(const QString& path)
+{
+    m_errorText.clear();
+    if (path.isEmpty()) {
+        SetInternalError();
+        return false;
+    }
+    QString qualified = path;
+    if (!MakeAbsoluteFilePath(qualified))
+        return false;
+    if (QFileInfo(qualified).isDir())
+        return false;
+    QFile file(qualified);
+    if (!file.open(QIODevice::ReadOnly)) {
+        SetSystemError(file.errorString(), qualified);
+        return false;
+    }
+    return true;
+}
+
+bool CDiskObject::IsExistingDirectory(const QString& directory)
+{
+    m_errorText.clear();
+    if (directory.isEmpty()) {
+        SetInternalError();
+        return false;
+    }
+    QString qualified = directory;
+    if (!MakeAbsoluteDirectoryPath(qualified))
+        return false;
+    // A directory counts when one could change into it.
+    const QFileInfo info(qualified);
+    return info.isDir() && info.isExecutable();
+}
+
+bool CDiskObject::MakeDirectoryPath(const QString& directory)
+{
+    m_errorText.clear();
+    if (directory.isEmpty()) {
+        SetInternalError();
+        return false;
+    }
+    QString qualified = directory;
+    if (!MakeAbsoluteDirectoryPath(qualified))
+        return false;
+    errno = 0;
+    QDir().mkpath(qualified);
+    const int failure = errno;
+    if (IsExistingDirectory(qualified))
+        return true;
+    SetSystemError(qt_error_string(failure ? failure : ENOENT), qualified);
+    return false;
+}
+
+bool CDiskObject::DeleteFileAt(const QString& path)
+{
+    m_errorText.clear();
+    if (path.isEmpty()) {
+        SetInternalError();
+        return false;
+    }
+    QString qualified = path;
+    if (!MakeAbsoluteFilePath(qualified))
+        return false;
+    QFile file(qualified);
+    if (!file.remove()) {
+        SetSystemError(file.errorString(), qualified);
+        return false;
+    }
+    return true;
+}
+
+bool CDiskObject::CopyFileInto(const QString& path, const QString& directory,
+                               const QString& fileName)
+{
+    m_errorText.clear();
+    if (path.isEmpty() || directory.isEmpty() || fileName.isEmpty()) {
+        SetInternalError();
+        return false;
+    }
+    QString source = path;
+    QString targetDirectory = directory;
+    if (!MakeAbsoluteFilePath(source) || !MakeAbsoluteDirectoryPath(targetDirectory))
+        return false;
+    if (!IsExistingFile(source) || !MakeDirectoryPath(targetDirectory))
+        return false;
+
+    QString target = targetDirectory + fileName;
+    if (!MakeAbsoluteFilePath(target))
+        return false;
+    if (target == source)
+        return true;
+
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        SetSystemError(in.errorString(), source);
+        return false;
+    }
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly) || out.write(in.readAll()) < 0 || !out.commit()) {
+        SetSystemError(out.errorString(), target);
+        return false;
+    }
+    return true;
+}
+
+bool CDiskObject::RenameFileInPlace(const QString& path, const QString& newName)
+{
+    m_errorText.clear();
+    if (path.isEmpty() || newName.isEmpty())
+        return false;
+    QString qualified = path;
+    if (!MakeAbsoluteFilePath(qualified))
+        return false;
+    const QString directory = DirectoryPart(qualified);
+    if (directory + Separator + newName == qualified)
+        return IsExistingFile(qualified);
+    return CopyFileInto(qualified, directory, newName) && DeleteFileAt(qualified);
+}
+
+bool CDiskObject::ListFilesMatching(const QString& pattern, const QString& directory,
+                                    QStringList& list)
+{
+    m_errorText.clear();
+    QString qualified = directory;
+    if (!MakeAbsoluteDirectoryPath(qualified))
+        return false;
+    if (!IsExistingDirectory(qualified))
+        return true;
+
+    const QStringList names = QDir(qualified).entryList(
+        QStringList{pattern}, QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+    if (names.isEmpty()) {
+        SetSystemError(qt_error_string(ENOENT), qualified + pattern);
+        return false;
+    }
+    for (const QString& name : names) {
+        const QString fullPath = qualified + name;
+        list.insert(std::upper_bound(list.begin(), list.end(), fullPath), fullPath);
+    }
+    return true;
+}
+
+QString CDiskObject::FileNamePart(const QString& path)
+{
+    QString qualified = path;
+    if (!MakeAbsoluteFilePath(qualified))
+        return {};
+    const qsizetype p = qualified.lastIndexOf(Separator);
+    return p < 0 ? QString() : qualified.mid(p + 1);
+}
+
+QString CDiskObject::ExtensionPart(const QString& path)
+{
+    QString qualified = path;
+    if (!MakeAbsoluteFilePath(qualified))
+        return {};
+    const qsizetype p = qualified.lastIndexOf(QLatin1Char('.'));
+    return p < 0 ? QString() : qualified.mid(p + 1);
+}
+
+QString CDiskObject::DirectoryPart(const QString& path)
+{
+    QString qualified = path;
+    if (!MakeAbsoluteFilePath(qualified))
+        return {};
+    const qsizetype p = qualified.lastIndexOf(Separator);
+    return p < 0 ? QString() : qualified.left(p);
+}
