@@ -1,0 +1,362 @@
+#include "model/CSParser.h"
+#include "model/ThemeFile.h"
+#include "model/ThemeRecord.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const char SmartLine[] =
+    "ZQ,Smart,0,0,0,255,255,255,255,0,0,255,255,255,184,184,184,184,184,184,0,255,0,255,0,0,0,"
+    "255,0,255,0,0,255,221,0,0,0,0,144,144,144,255,255,255,0,255,0,255,221,0,255,100,0,0,0,255,"
+    "0,0,0,0,0,0,0,0,0,0";
+
+ThemeTable BuiltIns()
+{
+    ThemeTable table;
+    FillBuiltInThemes(table);
+    return table;
+}
+
+// A theme whose 21 colours all differ, the unnamed roles included.
+ThemeColours DistinctColours()
+{
+    ThemeColours colours{};
+    for (int role = 0; role < ColourRoleCount; ++role)
+        colours[role] = MakeColour(role * 12, 255 - role * 7, role * 3 + 1);
+    return colours;
+}
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The colour fields of a theme line with one field replaced, for the conversion cases.
+QByteArray LineWithRed0(const QByteArray& red0)
+{
+    QByteArray line = "ZQ,Case," + red0;
+    for (int i = 1; i < 63; ++i)
+        line += ",7";
+    return line + ",0";
+}
+
+} // namespace
+
+class TestModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void builtInTable();
+    void roleLabels();
+
+    void tokenizer_data();
+    void tokenizer();
+    void tokenizerFieldAccess();
+
+    void smartLineIsPinned();
+    void everyBuiltInRoundTrips();
+    void fieldConversion_data();
+    void fieldConversion();
+    void fieldCount_data();
+    void fieldCount();
+    void onlyFirstLineCounts_data();
+    void onlyFirstLineCounts();
+    void nameFromPath_data();
+    void nameFromPath();
+    void refusedNames_data();
+    void refusedNames();
+    void failedSaveKeepsOldFile();
+};
+
+void TestModel::builtInTable()
+{
+    const QStringList names{"ZQ Smart",
+                            "ZQ Colour Blind",
+                            "ZQ Candy",
+                            "ZQ Monochrome Black",
+                            "ZQ Monochrome White",
+                            "ZQ Monochrome Green"};
+    ThemeTable table = BuiltIns();
+    for (int slot = 0; slot < ThemeTableSize; ++slot) {
+        QCOMPARE(table[slot].used, slot < BuiltInThemeCount);
+        QCOMPARE(table[slot].name, slot < BuiltInThemeCount ? names[slot] : QString());
+    }
+    QCOMPARE(table[1].colours[RoleIndex(ColourRole::DiluentLabel)], ColourValue(0x00E5AE21));
+    QCOMPARE(table[0].colours[RoleIndex(ColourRole::DiluentLabel)], ColourValue(0x00FF0000));
+    QCOMPARE(table[0].colours[RoleIndex(ColourRole::DecoTtsText)], ColourValue(0x0000DDFF));
+    QCOMPARE(table[5].colours[RoleIndex(ColourRole::Background)], MakeColour(225, 255, 0));
+    // The unnamed roles are carried, not zero.
+    QCOMPARE(table[2].colours[RoleIndex(ColourRole::Extra3)], MakeColour(63, 63, 63));
+    QCOMPARE(table[4].colours[RoleIndex(ColourRole::Extra1)], MakeColour(255, 255, 255));
+
+    const ThemeTable first = table;
+    FillBuiltInThemes(table);
+    QVERIFY(table == first);
+}
+
+void TestModel::roleLabels()
+{
+    QCOMPARE(RoleResourceName(4), QStringLiteral("Setpoint, Icons && Frames"));
+    QCOMPARE(RoleLabel(4), QStringLiteral("Setpoint, Icons & Frames"));
+    QCOMPARE(RoleLabel(17), QStringLiteral("Diluent Label"));
+    QCOMPARE(RoleLabel(18), QString());
+}
+
+void TestModel::tokenizer_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QStringList>("fields");
+
+    QTest::newRow("plain") << "a,b,c" << ',' << QStringList{"a", "b", "c"};
+    QTest::newRow("trailing separator") << "a,b," << ',' << QStringList{"a", "b", ""};
+    QTest::newRow("leading separator") << ",a" << ',' << QStringList{"", "a"};
+    QTest::newRow("double separator") << "a,,b" << ',' << QStringList{"a", "", "b"};
+    QTest::newRow("separator alone") << "," << ',' << QStringList{"", ""};
+    QTest::newRow("empty line") << "" << ',' << QStringList{""};
+    QTest::newRow("no separator") << "abc" << ',' << QStringList{"abc"};
+    QTest::newRow("blanks kept") << " a , b" << ',' << QStringList{" a ", " b"};
+    QTest::newRow("separator 0") << "a,b,c" << '\0' << QStringList{"a,b,c"};
+    QTest::newRow("separator 0, empty") << "" << '\0' << QStringList{""};
+}
+
+void TestModel::tokenizer()
+{
+    QFETCH(QString, line);
+    QFETCH(char, separator);
+    QFETCH(QStringList, fields);
+
+    const CSParser parser(line, separator);
+    QCOMPARE(parser.GetCount(), fields.size());
+    for (int i = 0; i < fields.size(); ++i)
+        QCOMPARE(parser.GetField(i + 1), fields[i]);
+    QCOMPARE(parser.GetField(0), line);
+    QCOMPARE(parser.GetLine(), line);
+    QCOMPARE(parser.GetField(int(fields.size()) + 1),
+             QStringLiteral("ERROR: Array index out of range."));
+}
+
+void TestModel::tokenizerFieldAccess()
+{
+    CSParser parser(QString::fromLatin1(SmartLine), ',');
+    QCOMPARE(parser.GetCount(), 66);
+    QCOMPARE(parser.GetField(2), QStringLiteral("Smart"));
+    QCOMPARE(parser.GetField(66), QStringLiteral("0"));
+
+    parser.SetLine(QStringLiteral("x;y"), ';');
+    QCOMPARE(parser.GetCount(), 2);
+    QCOMPARE(parser.GetField(2), QStringLiteral("y"));
+    QCOMPARE(parser.GetField(3), CSParser::OutOfRangeText);
+    // A caller that converts the error text gets 0.
+    QCOMPARE(ThemeFieldValue(parser.GetField(3)), 0);
+}
+
+void TestModel::smartLineIsPinned()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Smart.thm"));
+    QVERIFY(WriteThemeFile(path, BuiltIns()[0].colours));
+    const QByteArray bytes = ReadBytes(path);
+    QCOMPARE(bytes.size(), 198);
+    QCOMPARE(bytes, QByteArray(SmartLine));
+}
+
+void TestModel::everyBuiltInRoundTrips()
+{
+    QTemporaryDir dir;
+    for (const ThemeRecord& record : BuiltIns()) {
+        if (!record.used)
+            continue;
+        const QString path = dir.filePath(record.name + QStringLiteral(".thm"));
+        QVERIFY(WriteThemeFile(path, record.colours));
+        const ThemeFileReadResult read = ReadThemeFile(path);
+        QVERIFY(read);
+        QCOMPARE(read.fieldCount, 66);
+        QCOMPARE(read.name, record.name);
+        QVERIFY(read.colours == record.colours);
+    }
+    const QString path = dir.filePath(QStringLiteral("Distinct.thm"));
+    QVERIFY(WriteThemeFile(path, DistinctColours()));
+    QVERIFY(ReadThemeFile(path).colours == DistinctColours());
+    QVERIFY(!ReadBytes(path).endsWith('\n'));
+}
+
+void TestModel::fieldConversion_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<int>("value");
+
+    QTest::newRow("plain") << QByteArray("200") << 200;
+    QTest::newRow("256 wraps") << QByteArray("256") << 0;
+    QTest::newRow("300 wraps") << QByteArray("300") << 44;
+    QTest::newRow("-1") << QByteArray("-1") << 255;
+    QTest::newRow("trailing text") << QByteArray("12abc") << 12;
+    QTest::newRow("no digits") << QByteArray("abc") << 0;
+    QTest::newRow("empty") << QByteArray("") << 0;
+    QTest::newRow("leading blanks") << QByteArray("  \t9") << 9;
+    QTest::newRow("plus sign") << QByteArray("+5") << 5;
+    QTest::newRow("saturates high") << QByteArray("99999999999") << 255;
+    QTest::newRow("saturates low") << QByteArray("-99999999999") << 0;
+}
+
+void TestModel::fieldConversion()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(int, value);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("case.thm"));
+    WriteBytes(path, LineWithRed0(field));
+    const ThemeFileReadResult read = ReadThemeFile(path);
+    QVERIFY(read);
+    QCOMPARE(RedOf(read.colours[0]), value);
+    QCOMPARE(GreenOf(read.colours[0]), 7);
+}
+
+void TestModel::fieldCount_data()
+{
+    QTest::addColumn<int>("fields");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("65 fields") << 65 << false;
+    QTest::newRow("66 fields") << 66 << true;
+    QTest::newRow("67 fields") << 67 << true;
+    QTest::newRow("empty file") << 0 << false;
+}
+
+void TestModel::fieldCount()
+{
+    QFETCH(int, fields);
+    QFETCH(bool, accepted);
+
+    QByteArray line;
+    if (fields > 0) {
+        QList<QByteArray> parts{"ZQ", "Count"};
+        for (int i = 2; i < fields; ++i)
+            parts << QByteArray::number(i);
+        line = parts.join(',');
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("count.thm"));
+    WriteBytes(path, line);
+    const ThemeFileReadResult read = ReadThemeFile(path);
+    QCOMPARE(bool(read), accepted);
+    QCOMPARE(read.fieldCount, qMax(fields, 1));
+    if (accepted) {
+        // Fields 3, 4, 5 hold 2, 3, 4; the 66th field carries no colour.
+        QCOMPARE(read.colours[0], MakeColour(2, 3, 4));
+        QCOMPARE(read.colours[20], MakeColour(62, 63, 64));
+    } else {
+        QCOMPARE(read.status, ThemeFileReadResult::Status::TooFewFields);
+    }
+}
+
+void TestModel::onlyFirstLineCounts_data()
+{
+    QTest::addColumn<QByteArray>("tail");
+
+    QTest::newRow("LF and a second line") << QByteArray("\n1,2,3");
+    QTest::newRow("CR LF") << QByteArray("\r\n");
+    QTest::newRow("CR LF and a second line") << QByteArray("\r\nZQ,Other,9,9,9");
+}
+
+void TestModel::onlyFirstLineCounts()
+{
+    QFETCH(QByteArray, tail);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lines.thm"));
+    WriteBytes(path, QByteArray(SmartLine) + tail);
+    const ThemeFileReadResult read = ReadThemeFile(path);
+    QVERIFY(read);
+    QCOMPARE(read.fieldCount, 66);
+    QVERIFY(read.colours == BuiltIns()[0].colours);
+}
+
+void TestModel::nameFromPath_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("extension") << "Night Dive.thm"
+                               << "Night Dive";
+    QTest::newRow("two dots") << "a.b.thm"
+                              << "a.b";
+    QTest::newRow("no dot") << "Night"
+                            << "Night";
+    QTest::newRow("dot first") << ".thm"
+                               << "";
+    QTest::newRow("Latin-1") << QStringLiteral("Tauchgang Gr\u00FCn.thm")
+                             << QStringLiteral("Tauchgang Gr\u00FCn");
+}
+
+void TestModel::nameFromPath()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, name);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(fileName);
+    QCOMPARE(ThemeNameForPath(path), name);
+    QVERIFY(WriteThemeFile(path, BuiltIns()[2].colours));
+    const QByteArray bytes = ReadBytes(path);
+    QVERIFY(bytes.startsWith("ZQ," + name.toLatin1() + ','));
+    QVERIFY(bytes.endsWith(",0"));
+    QCOMPARE(ReadThemeFile(path).name, name);
+}
+
+void TestModel::refusedNames_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("reasonHolds");
+
+    QTest::newRow("comma") << "Night,Dive.thm"
+                           << "comma";
+    QTest::newRow("beyond one byte") << QStringLiteral("Night \u20AC.thm") << "\u20AC";
+}
+
+void TestModel::refusedNames()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, reasonHolds);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(fileName);
+    const ThemeFileWriteResult written = WriteThemeFile(path, BuiltIns()[0].colours);
+    QVERIFY(!written);
+    QVERIFY2(written.error.contains(reasonHolds), qPrintable(written.error));
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(QDir(dir.path()).isEmpty());
+}
+
+void TestModel::failedSaveKeepsOldFile()
+{
+    // A file name of the longest length a directory entry allows: the old file can exist, but no
+    // longer temporary name can be created beside it, so the save fails before replacing it.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString(251, QLatin1Char('n')) + QStringLiteral(".thm"));
+    const QByteArray before = QByteArray(SmartLine);
+    WriteBytes(path, before);
+    QCOMPARE(ReadBytes(path), before);
+
+    const ThemeFileWriteResult written = WriteThemeFile(path, BuiltIns()[1].colours);
+    QVERIFY(!written);
+    QVERIFY(written.error.contains(path));
+    QCOMPARE(ReadBytes(path), before);
+}
+
+QTEST_GUILESS_MAIN(TestModel)
+#include "tst_model.moc"
