@@ -1,0 +1,95 @@
+#include "ColourDistance.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+const std::array<DistanceCheckPair, DistanceCheckPairCount> DistanceCheckPairs{{
+    {ColourRole::Background, ColourRole::GeneralForegroundText, "Main background",
+     "Normal foreground"},
+    {ColourRole::Background, ColourRole::SetpointIconsFrames, "Main background", "Icon frame"},
+    {ColourRole::Background, ColourRole::BatteryMasterFrame, "Main background", "Battery master"},
+    {ColourRole::Background, ColourRole::BatteryBlockNormal, "Main background",
+     "Battery normal block"},
+    {ColourRole::Background, ColourRole::BatteryBlockLow, "Main background",
+     "Battery conditional block"},
+    {ColourRole::Background, ColourRole::ScrubberNormal, "Main background",
+     "Scrubber normal block"},
+    {ColourRole::Background, ColourRole::ScrubberLow, "Main background",
+     "Scrubber conditional block"},
+    {ColourRole::Background, ColourRole::DecoNstText, "Main background", "Deco NST foreground"},
+    {ColourRole::Background, ColourRole::DecoTtsText, "Main background", "Deco TTS foreground"},
+    {ColourRole::Background, ColourRole::MenuItemText, "Main background",
+     "Menu parameter foreground"},
+    {ColourRole::Background, ColourRole::DiluentLabel, "Main background",
+     "Menu annunciator foreground"},
+    {ColourRole::WarningBackground, ColourRole::WarningText, "Error background",
+     "Error foreground"},
+    {ColourRole::InformationIconsBackground, ColourRole::InformationIconsForeground,
+     "Annunciator background", "Annunciator foreground"},
+    {ColourRole::CellErrorBackground, ColourRole::CellErrorText, "Cell error background",
+     "Cell error foreground"},
+}};
+
+double ColourDistance(ColourValue a, ColourValue b)
+{
+    const int dR = RedOf(b) - RedOf(a);
+    const int dG = GreenOf(b) - GreenOf(a);
+    const int dB = BlueOf(b) - BlueOf(a);
+    return std::sqrt(double(dR * dR + dG * dG + std::abs(dB)));
+}
+
+double DistanceLimit(ColourValue a, ColourValue b)
+{
+    const int s = RedOf(a) + GreenOf(a) + RedOf(b) + GreenOf(b);
+    return s < 25 ? 15.0 : 70.0;
+}
+
+namespace {
+
+QString PairLine(const DistanceCheckPair& pair, ColourValue a, ColourValue b, double distance,
+                 double limit)
+{
+    // The C formatting of "%0.0f" is the one the log has always used.
+    char line[256];
+    std::snprintf(
+        line, sizeof line,
+        "%s R %03d G %03d B %03d - %s R %03d G %03d B %03d - Distance %0.0f - Limit %0.0f",
+        pair.firstLabel, RedOf(a), GreenOf(a), BlueOf(a), pair.secondLabel, RedOf(b), GreenOf(b),
+        BlueOf(b), distance, limit);
+    return QString::fromLatin1(line);
+}
+
+} // namespace
+
+DistanceCheckReport EvaluateColourDistances(const ThemeColours& colours)
+{
+    DistanceCheckReport report;
+    report.lines.reserve(DistanceCheckPairCount + 1);
+    report.lines << QStringLiteral("Colour Distance Checks");
+    for (int row = 0; row < DistanceCheckPairCount; ++row) {
+        const DistanceCheckPair& pair = DistanceCheckPairs[row];
+        const ColourValue a = colours[RoleIndex(pair.first)];
+        const ColourValue b = colours[RoleIndex(pair.second)];
+        const double distance = ColourDistance(a, b);
+        const double limit = DistanceLimit(a, b);
+        report.result.failed[row] = distance < limit;
+        report.lines << PairLine(pair, a, b, distance, limit);
+    }
+    report.result.valid = std::none_of(report.result.failed.begin(), report.result.failed.end(),
+                                       [](bool f) { return f; });
+    return report;
+}
+
+std::set<ColourRole> RejectedRoles(const DistanceCheckResult& result)
+{
+    std::set<ColourRole> roles;
+    for (int row = 0; row < DistanceCheckPairCount; ++row) {
+        if (result.failed[row]) {
+            roles.insert(DistanceCheckPairs[row].first);
+            roles.insert(DistanceCheckPairs[row].second);
+        }
+    }
+    return roles;
+}

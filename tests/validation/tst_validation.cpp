@@ -1,0 +1,162 @@
+#include "validation/ColourDistance.h"
+
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+// A theme that passes every pair: black background, white everywhere on top of it, and
+// well-separated pairs for the three boxes.
+ThemeColours PassingTheme()
+{
+    ThemeColours colours{};
+    colours.fill(MakeColour(255, 255, 255));
+    colours[RoleIndex(ColourRole::Background)] = MakeColour(0, 0, 0);
+    colours[RoleIndex(ColourRole::WarningBackground)] = MakeColour(255, 0, 0);
+    colours[RoleIndex(ColourRole::InformationIconsBackground)] = MakeColour(0, 0, 0);
+    colours[RoleIndex(ColourRole::CellErrorBackground)] = MakeColour(0, 0, 0);
+    return colours;
+}
+
+} // namespace
+
+class TestValidation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void distanceAgainstBlack_data();
+    void distanceAgainstBlack();
+    void distanceIsSymmetric();
+    void logLinesOfOneRun();
+    void onlyBoxPairsFail();
+    void backgroundPairsShareOneRole();
+    void unnamedRolesNeverMatter();
+    void builtInsAreValid();
+};
+
+void TestValidation::distanceAgainstBlack_data()
+{
+    QTest::addColumn<int>("r");
+    QTest::addColumn<int>("g");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<double>("distance");
+    QTest::addColumn<double>("limit");
+    QTest::addColumn<bool>("fails");
+
+    QTest::newRow("white") << 255 << 255 << 255 << std::sqrt(255.0 * 255 * 2 + 255) << 70.0
+                           << false;
+    QTest::newRow("pure blue, low limit") << 0 << 0 << 255 << std::sqrt(255.0) << 15.0 << false;
+    QTest::newRow("distance equals limit") << 0 << 0 << 225 << 15.0 << 15.0 << false;
+    QTest::newRow("just below the limit") << 0 << 0 << 224 << std::sqrt(224.0) << 15.0 << true;
+    QTest::newRow("red 24: low limit") << 24 << 0 << 0 << 24.0 << 15.0 << false;
+    QTest::newRow("red 25: high limit") << 25 << 0 << 0 << 25.0 << 70.0 << true;
+    QTest::newRow("equal colours") << 0 << 0 << 0 << 0.0 << 15.0 << true;
+}
+
+void TestValidation::distanceAgainstBlack()
+{
+    QFETCH(int, r);
+    QFETCH(int, g);
+    QFETCH(int, b);
+    QFETCH(double, distance);
+    QFETCH(double, limit);
+    QFETCH(bool, fails);
+
+    const ColourValue black = MakeColour(0, 0, 0);
+    const ColourValue other = MakeColour(r, g, b);
+    QCOMPARE(ColourDistance(black, other), distance);
+    QCOMPARE(DistanceLimit(black, other), limit);
+
+    ThemeColours colours = PassingTheme();
+    colours[RoleIndex(ColourRole::GeneralForegroundText)] = other;
+    const DistanceCheckResult result = EvaluateColourDistances(colours).result;
+    QCOMPARE(result.failed[0], fails);
+    QCOMPARE(result.valid, !fails);
+}
+
+void TestValidation::distanceIsSymmetric()
+{
+    const ColourValue a = MakeColour(10, 200, 30);
+    const ColourValue b = MakeColour(90, 20, 250);
+    QCOMPARE(ColourDistance(a, b), ColourDistance(b, a));
+    QCOMPARE(DistanceLimit(a, b), DistanceLimit(b, a));
+    // Bits above the blue byte are no part of a colour.
+    QCOMPARE(ColourDistance(a | 0xFF000000u, b), ColourDistance(a, b));
+}
+
+void TestValidation::logLinesOfOneRun()
+{
+    ThemeTable table;
+    FillBuiltInThemes(table);
+    const DistanceCheckReport report = EvaluateColourDistances(table[0].colours);
+    QCOMPARE(report.lines.size(), 15);
+    QCOMPARE(report.lines[0], QStringLiteral("Colour Distance Checks"));
+    QCOMPARE(report.lines[1],
+             QStringLiteral("Main background R 000 G 000 B 000 - Normal foreground "
+                            "R 255 G 255 B 255 - Distance 361 - Limit 70"));
+    QCOMPARE(report.lines[11],
+             QStringLiteral("Main background R 000 G 000 B 000 - Menu annunciator "
+                            "foreground R 000 G 000 B 255 - Distance 16 - Limit 15"));
+    QCOMPARE(report.lines[14],
+             QStringLiteral("Cell error background R 144 G 144 B 144 - Cell error "
+                            "foreground R 255 G 255 B 255 - Distance 157 - Limit 70"));
+    // An invalid theme logs every row just the same.
+    ThemeColours grey{};
+    grey.fill(MakeColour(9, 99, 199));
+    QCOMPARE(EvaluateColourDistances(grey).lines.size(), 15);
+}
+
+void TestValidation::onlyBoxPairsFail()
+{
+    ThemeColours colours = PassingTheme();
+    for (int row = 11; row < DistanceCheckPairCount; ++row) {
+        const DistanceCheckPair& pair = DistanceCheckPairs[row];
+        colours[RoleIndex(pair.second)] = colours[RoleIndex(pair.first)];
+    }
+    const DistanceCheckResult result = EvaluateColourDistances(colours).result;
+    QVERIFY(!result.valid);
+    for (int row = 0; row < DistanceCheckPairCount; ++row)
+        QCOMPARE(result.failed[row], row >= 11);
+    const std::set<ColourRole> expected{
+        ColourRole::WarningBackground,          ColourRole::WarningText,
+        ColourRole::InformationIconsBackground, ColourRole::InformationIconsForeground,
+        ColourRole::CellErrorBackground,        ColourRole::CellErrorText};
+    QVERIFY(RejectedRoles(result) == expected);
+}
+
+void TestValidation::backgroundPairsShareOneRole()
+{
+    ThemeColours colours = PassingTheme();
+    colours[RoleIndex(ColourRole::GeneralForegroundText)] = MakeColour(0, 0, 0);
+    colours[RoleIndex(ColourRole::SetpointIconsFrames)] = MakeColour(0, 0, 0);
+    const DistanceCheckResult result = EvaluateColourDistances(colours).result;
+    const std::set<ColourRole> expected{ColourRole::Background, ColourRole::GeneralForegroundText,
+                                        ColourRole::SetpointIconsFrames};
+    QVERIFY(RejectedRoles(result) == expected);
+    QVERIFY(RejectedRoles(EvaluateColourDistances(PassingTheme()).result).empty());
+}
+
+void TestValidation::unnamedRolesNeverMatter()
+{
+    ThemeColours colours = PassingTheme();
+    const DistanceCheckReport before = EvaluateColourDistances(colours);
+    for (int role = NamedRoleCount; role < ColourRoleCount; ++role)
+        colours[role] = colours[RoleIndex(ColourRole::Background)];
+    const DistanceCheckReport after = EvaluateColourDistances(colours);
+    QCOMPARE(after.lines, before.lines);
+    QVERIFY(after.result.valid);
+}
+
+void TestValidation::builtInsAreValid()
+{
+    ThemeTable table;
+    FillBuiltInThemes(table);
+    for (int slot = 0; slot < BuiltInThemeCount; ++slot)
+        QVERIFY2(EvaluateColourDistances(table[slot].colours).result.valid,
+                 qPrintable(table[slot].name));
+}
+
+QTEST_GUILESS_MAIN(TestValidation)
+#include "tst_validation.moc"
