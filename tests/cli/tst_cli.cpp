@@ -51,6 +51,7 @@ private slots:
     void wrongArguments();
     void versionAndHelp();
     void unwritableExport();
+    void check();
 };
 
 void TestCli::builtins()
@@ -199,6 +200,32 @@ void TestCli::unwritableExport()
     QVERIFY(run.err.startsWith("zqtheme: "));
     QVERIFY(run.err.contains("x.thm"));
     QVERIFY(!QFile::exists(target));
+}
+
+void TestCli::check()
+{
+    const Run valid = Zqtheme({QStringLiteral("check"), QStringLiteral("Internal - ZQ Smart")});
+    QCOMPARE(valid.exitCode, 0);
+    const QList<QByteArray> lines = valid.out.split('\n');
+    QCOMPARE(lines.size(), 16); // 15 lines and the empty tail after the last line end
+    QCOMPARE(lines[0], QByteArray("Colour Distance Checks"));
+    QCOMPARE(lines[11], QByteArray("Main background R 000 G 000 B 000 - Menu annunciator "
+                                   "foreground R 000 G 000 B 255 - Distance 16 - Limit 15"));
+
+    // Every colour black: every pair fails.
+    QByteArray black = "ZQ,Black";
+    for (int i = 0; i < 63; ++i)
+        black += ",0";
+    black += ",0";
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("black.thm")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(black);
+    file.close();
+    const Run invalid = Zqtheme({QStringLiteral("check"), file.fileName()});
+    QCOMPARE(invalid.exitCode, 1);
+    QCOMPARE(invalid.out.count('\n'), 15);
+    QVERIFY(invalid.out.contains("Distance 0 - Limit 15"));
 }
 
 QTEST_GUILESS_MAIN(TestCli)
