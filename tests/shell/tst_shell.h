@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class TestShell : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    // Settings store
+    void storeIsRedirected();
+    void freshStoreGivesDefaults_data();
+    void freshStoreGivesDefaults();
+    void fullPathSplit_data();
+    void fullPathSplit();
+    void settingsLocation_data();
+    void settingsLocation();
+    void storedValueIsFound_data();
+    void storedValueIsFound();
+    void setValueWritesOnlyChanges_data();
+    void setValueWritesOnlyChanges();
+    void onlyTheUsersOwnValueCounts();
+    void foundValueIsCached();
+    void absentValueIsLookedUpAgain();
+    void failedReadKeepsCache();
+    void failedWriteKeepsNewText_data();
+    void failedWriteKeepsNewText();
+    void copyTakesCacheAndFlag();
+    void defaultConstructedNeverTouchesStore();
+    void applicationLook_data();
+    void applicationLook();
+
+private:
+    // Points the per-user store at a folder of its own for the current test.
+    void UseStoreIn(const QString& folder);
+    // A store whose files can neither be created nor written.
+    void UseBrokenStore();
+    bool StoreIsEmpty() const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_storeFolder;
+};
