@@ -30,7 +30,7 @@ public:
 
     // Appends one line formatted as the C formatting functions do. True when written or while the
     // log is off; false before Start, for a null format or an empty message, and when the file
-    // cannot be written.
+    // cannot be written. Text arguments (%s) are UTF-8.
     bool Write(const char* format, ...) Q_ATTRIBUTE_FORMAT_PRINTF(2, 3);
     // As Write for a finished text, which is never read as a format.
     bool WriteLine(const QString& message);
