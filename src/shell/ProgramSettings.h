@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+// The program's own text settings, as full paths for CRegistryStringValue.
+inline const QString ThemeDirectorySettingPath =
+    QStringLiteral("Software\\ZQ\\ZQTesselThemeDesigner\\Settings\\Theme Directory");
+inline const QString TargetDirectorySettingPath =
+    QStringLiteral("Software\\ZQ\\ZQTesselThemeDesigner\\Settings\\Target Directory");
+// Belongs to the uploader application; this program only reads it. Its default is empty.
+inline const QString UplinkerPathSettingPath =
+    QStringLiteral("Software\\ZQ\\ZQUplinker\\Settings\\Application Path");
+
+// The default of "Theme Directory" and "Target Directory": the root of drive C on Windows, the
+// user's home folder elsewhere.
+QString DefaultDirectory();
+
+// The application profile, QSettings("ZQ", "ZQTesselThemeDesigner"), which also holds the
+// recent-file list and the window state.
+inline const QString ProfileOrganization = QStringLiteral("ZQ");
+inline const QString ProfileApplication = QStringLiteral("ZQTesselThemeDesigner");
+
+inline constexpr int DefaultApplicationLook = 218;
+
+// "ApplicationLook" of the "Workspace" section; the default when absent or not a number.
+int ReadApplicationLook();
+bool WriteApplicationLook(int look);
+
+// Entries of the "Addresses" section, read by the About box; nothing in the program writes them.
+inline const QString WebsiteAddressEntry = QStringLiteral("ZQH Website");
+inline const QString EmailAddressEntry = QStringLiteral("ZQH email");
+
+// The entry's text, empty when absent.
+QString ReadAddress(const QString& entry);

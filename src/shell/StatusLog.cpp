@@ -1,0 +1,129 @@
+#include "StatusLog.h"
+
+#include "support/CDiskObject.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QMutexLocker>
+#include <QStandardPaths>
+
+#include <cstdarg>
+
+namespace {
+
+const QString BaseName = QStringLiteral("StatusLog");
+const QString Extension = QStringLiteral(".txt");
+
+QString GenerationName(int generation)
+{
+    const QString number = generation == 0 ? QString() : QString::asprintf("%02d", generation);
+    return BaseName + number + Extension;
+}
+
+// One byte a character: a character beyond Latin-1, a surrogate pair included, becomes one "?";
+// every line feed becomes CR LF.
+QByteArray LineBytes(const QString& text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size() + 2);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\n')) {
+            bytes.append("\r\n");
+        } else if (c.unicode() < 0x100) {
+            bytes.append(char(c.unicode()));
+        } else {
+            bytes.append('?');
+            if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+                ++i;
+        }
+    }
+    return bytes;
+}
+
+} // namespace
+
+StatusLog& StatusLog::Global()
+{
+    static StatusLog log;
+    return log;
+}
+
+QString StatusLog::DefaultFolder()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty())
+        return {};
+    return QDir::toNativeSeparators(data + QStringLiteral("/ZQ/ZQ Tessel Theme Designer"));
+}
+
+void StatusLog::Start()
+{
+    StartIn(DefaultFolder());
+}
+
+void StatusLog::StartIn(const QString& folder)
+{
+    QMutexLocker locker(&m_lock);
+    m_enabled = true;
+    // Without a folder the log stays unstarted rather than writing beside the file-system root.
+    if (folder.isEmpty())
+        return;
+    CDiskObject disk;
+    disk.MakeDirectoryPath(folder);
+    const QString prefix = QDir::toNativeSeparators(folder) + QDir::separator();
+    m_logPath = prefix + GenerationName(0);
+
+    disk.DeleteFileAt(prefix + GenerationName(Generations));
+    for (int generation = Generations; generation >= 1; --generation)
+        disk.RenameFileInPlace(prefix + GenerationName(generation - 1), GenerationName(generation));
+    disk.DeleteFileAt(m_logPath);
+}
+
+bool StatusLog::Write(const char* format, ...)
+{
+    if (m_logPath.isEmpty())
+        return false;
+    if (!m_enabled)
+        return true;
+    if (!format)
+        return false;
+    QMutexLocker locker(&m_lock);
+    va_list arguments;
+    va_start(arguments, format);
+    const QString message = QString::vasprintf(format, arguments);
+    va_end(arguments);
+    return Append(message);
+}
+
+bool StatusLog::WriteLine(const QString& message)
+{
+    if (m_logPath.isEmpty())
+        return false;
+    if (!m_enabled)
+        return true;
+    QMutexLocker locker(&m_lock);
+    return Append(message);
+}
+
+bool StatusLog::Append(const QString& message)
+{
+    if (message.isEmpty())
+        return false;
+    QString line;
+    if (m_timestamp) {
+        line = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) +
+               QStringLiteral(" : ");
+    }
+    line += message.left(MaximumMessageLength) + QLatin1Char('\n');
+
+    QFile file(m_logPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    const QByteArray bytes = LineBytes(line);
+    const bool written = file.write(bytes) == bytes.size();
+    file.close();
+    return written && file.error() == QFileDevice::NoError;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QRecursiveMutex>
+#include <QString>
+
+// The program's plain-text diagnostic log, StatusLog.txt, beside the logs of the ten previous
+// runs (StatusLog01.txt newest to StatusLog10.txt oldest). Each line is opened, appended and
+// closed on its own, so other programs may read or move the file between two lines. Lines are
+// one byte a character and end in CR LF on every platform.
+class StatusLog
+{
+public:
+    StatusLog() = default;
+    StatusLog(const StatusLog&) = delete;
+    StatusLog& operator=(const StatusLog&) = delete;
+
+    // The one log of the program.
+    static StatusLog& Global();
+
+    // The shared application-data folder's "ZQ/ZQ Tessel Theme Designer"; empty when the
+    // platform has no such folder.
+    static QString DefaultFolder();
+
+    // Turns the log on and begins this run's log in the default folder, moving the older logs
+    // one generation on. Failures are silent: later writes then report them.
+    void Start();
+    // As Start in the given folder, which is created when missing. An empty folder leaves the log
+    // unstarted.
+    void StartIn(const QString& folder);
+
+    // Appends one line formatted as the C formatting functions do. True when written or while the
+    // log is off; false before Start, for a null format or an empty message, and when the file
+    // cannot be written. Text arguments (%s) are UTF-8.
+    bool Write(const char* format, ...) Q_ATTRIBUTE_FORMAT_PRINTF(2, 3);
+    // As Write for a finished text, which is never read as a format.
+    bool WriteLine(const QString& message);
+
+    void SetEnabled(bool enabled) { m_enabled = enabled; }
+    bool IsEnabled() const { return m_enabled; }
+    // Puts the local time, "dd/MM/yyyy HH:mm:ss : ", in front of each line.
+    void SetTimestamp(bool timestamp) { m_timestamp = timestamp; }
+    bool HasTimestamp() const { return m_timestamp; }
+
+    // Empty until the log has been started.
+    QString LogPath() const { return m_logPath; }
+
+    static constexpr int Generations = 10;
+    // Longer messages are cut to this many characters.
+    static constexpr qsizetype MaximumMessageLength = 2999;
+
+private:
+    bool Append(const QString& message);
+
+    QRecursiveMutex m_lock;
+    QString m_logPath;
+    bool m_enabled = false;
+    bool m_timestamp = false;
+};

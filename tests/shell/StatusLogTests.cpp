@@ -1,0 +1,251 @@
+#include "tst_shell.h"
+
+#include "shell/StatusLog.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& contents)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(contents), contents.size());
+}
+
+QString NumberedName(int generation)
+{
+    return QString::asprintf("StatusLog%02d.txt", generation);
+}
+
+QStringList FilesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+QString TestShell::LogFolder() const
+{
+    return m_dir->filePath(QStringLiteral("log"));
+}
+
+void TestShell::StartLog(StatusLog& log)
+{
+    QVERIFY(QDir().mkpath(LogFolder()));
+    log.StartIn(LogFolder());
+    QCOMPARE(log.LogPath(), QDir::toNativeSeparators(LogFolder() + "/StatusLog.txt"));
+}
+
+void TestShell::defaultLogFolder()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    QCOMPARE(StatusLog::DefaultFolder(),
+             QDir::toNativeSeparators(data + "/ZQ/ZQ Tessel Theme Designer"));
+    QVERIFY(!StatusLog::Global().WriteLine(QStringLiteral("not started")));
+    QCOMPARE(&StatusLog::Global(), &StatusLog::Global());
+}
+
+void TestShell::rotationWithAllGenerations()
+{
+    QVERIFY(QDir().mkpath(LogFolder()));
+    const QDir folder(LogFolder());
+    WriteFile(folder.filePath("StatusLog.txt"), "current run\r\n");
+    for (int generation = 1; generation <= 10; ++generation)
+        WriteFile(folder.filePath(NumberedName(generation)),
+                  "run " + QByteArray::number(generation));
+
+    StatusLog log;
+    log.StartIn(LogFolder());
+
+    QVERIFY(!QFile::exists(folder.filePath("StatusLog.txt")));
+    QCOMPARE(Contents(folder.filePath("StatusLog01.txt")), QByteArray("current run\r\n"));
+    for (int generation = 2; generation <= 10; ++generation)
+        QCOMPARE(Contents(folder.filePath(NumberedName(generation))),
+                 "run " + QByteArray::number(generation - 1));
+
+    QVERIFY(log.WriteLine(QStringLiteral("ZQ Tessel Theme Designer Startup")));
+    QCOMPARE(Contents(folder.filePath("StatusLog.txt")),
+             QByteArray("ZQ Tessel Theme Designer Startup\r\n"));
+    QCOMPARE(FilesIn(LogFolder()).size(), 11);
+}
+
+void TestShell::rotationWithOnlyCurrentLog()
+{
+    QVERIFY(QDir().mkpath(LogFolder()));
+    const QDir folder(LogFolder());
+    WriteFile(folder.filePath("StatusLog.txt"), "last run\r\n");
+
+    StatusLog log;
+    log.StartIn(LogFolder());
+    QCOMPARE(FilesIn(LogFolder()), QStringList{"StatusLog01.txt"});
+    QCOMPARE(Contents(folder.filePath("StatusLog01.txt")), QByteArray("last run\r\n"));
+
+    QVERIFY(log.WriteLine(QStringLiteral("this run")));
+    QCOMPARE(FilesIn(LogFolder()), (QStringList{"StatusLog.txt", "StatusLog01.txt"}));
+    QCOMPARE(Contents(folder.filePath("StatusLog.txt")), QByteArray("this run\r\n"));
+}
+
+void TestShell::startCreatesMissingFolders()
+{
+    const QString folder = m_dir->filePath(QStringLiteral("a/b/c"));
+    StatusLog log;
+    log.StartIn(folder);
+    QVERIFY(log.WriteLine(QStringLiteral("line")));
+    QCOMPARE(Contents(folder + "/StatusLog.txt"), QByteArray("line\r\n"));
+}
+
+void TestShell::writeBeforeStart()
+{
+    StatusLog log;
+    log.SetEnabled(true);
+    QVERIFY(!log.Write("%s", "line"));
+    QVERIFY(!log.WriteLine(QStringLiteral("line")));
+    QVERIFY(log.LogPath().isEmpty());
+    QVERIFY(FilesIn(m_dir->path()).isEmpty());
+
+    log.StartIn(QString());
+    QVERIFY(!log.WriteLine(QStringLiteral("line")));
+    QVERIFY(FilesIn(m_dir->path()).isEmpty());
+}
+
+void TestShell::emptyMessage()
+{
+    StatusLog log;
+    StartLog(log);
+    QVERIFY(!log.Write("%s", ""));
+    QVERIFY(!log.WriteLine(QString()));
+    QVERIFY(!log.Write(nullptr));
+    QVERIFY(!QFile::exists(log.LogPath()));
+
+    QVERIFY(log.WriteLine(QStringLiteral("after")));
+    QCOMPARE(Contents(log.LogPath()), QByteArray("after\r\n"));
+}
+
+void TestShell::disabledLogWritesNothing()
+{
+    StatusLog log;
+    StartLog(log);
+    log.SetEnabled(false);
+    QVERIFY(log.Write("%s", "line"));
+    QVERIFY(log.WriteLine(QStringLiteral("line")));
+    QVERIFY(!QFile::exists(log.LogPath()));
+}
+
+void TestShell::lineBytes_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("plain") << QStringLiteral("ZQ Tessel Theme Designer Shutdown")
+                           << QByteArray("ZQ Tessel Theme Designer Shutdown\r\n");
+    QTest::newRow("percent kept literally")
+        << QStringLiteral("100% of %s and %d") << QByteArray("100% of %s and %d\r\n");
+    QTest::newRow("Latin-1 as one byte")
+        << QStringLiteral("Tiefe \u00e4 \u00ff") << QByteArray("Tiefe \xe4 \xff\r\n");
+    QTest::newRow("beyond one byte") << QStringLiteral("\u03a9 \u20ac") << QByteArray("? ?\r\n");
+    QTest::newRow("surrogate pair is one character")
+        << QString::fromUtf8("a\xf0\x9f\x90\xa0z") << QByteArray("a?z\r\n");
+    QTest::newRow("inner line feed") << QStringLiteral("one\ntwo") << QByteArray("one\r\ntwo\r\n");
+}
+
+void TestShell::lineBytes()
+{
+    QFETCH(QString, message);
+    QFETCH(QByteArray, bytes);
+
+    StatusLog log;
+    StartLog(log);
+    QVERIFY(log.WriteLine(message));
+    QCOMPARE(Contents(log.LogPath()), bytes);
+}
+
+void TestShell::timestampedLine()
+{
+    StatusLog log;
+    StartLog(log);
+    log.SetTimestamp(true);
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    QVERIFY(log.WriteLine(QStringLiteral("ZQ Tessel Theme Designer Startup")));
+    const QDateTime after = QDateTime::currentDateTime().addSecs(1);
+
+    const QString line = QString::fromLatin1(Contents(log.LogPath()));
+    static const QRegularExpression pattern(QStringLiteral(
+        R"(^(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d) : ZQ Tessel Theme Designer Startup\r\n$)"));
+    const QRegularExpressionMatch match = pattern.match(line);
+    QVERIFY2(match.hasMatch(), qPrintable(line));
+    const QDateTime written =
+        QDateTime::fromString(match.captured(1), QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    QVERIFY2(written >= before && written <= after, qPrintable(match.captured(1)));
+}
+
+void TestShell::formattedLine()
+{
+    StatusLog log;
+    StartLog(log);
+    QVERIFY(log.Write("Program Version %s", "1.0.3.2"));
+    QVERIFY(log.Write("%d of %d pairs at %.1f", 13, 14, 2.5));
+    QCOMPARE(Contents(log.LogPath()), QByteArray("Program Version 1.0.3.2\r\n"
+                                                 "13 of 14 pairs at 2.5\r\n"));
+}
+
+void TestShell::longMessageIsCut_data()
+{
+    QTest::addColumn<qsizetype>("length");
+    QTest::addColumn<qsizetype>("written");
+
+    QTest::newRow("2998 kept") << qsizetype(2998) << qsizetype(2998);
+    QTest::newRow("2999 kept") << qsizetype(2999) << qsizetype(2999);
+    QTest::newRow("3000 cut") << qsizetype(3000) << qsizetype(2999);
+    QTest::newRow("10000 cut") << qsizetype(10000) << qsizetype(2999);
+}
+
+void TestShell::longMessageIsCut()
+{
+    QFETCH(qsizetype, length);
+    QFETCH(qsizetype, written);
+
+    StatusLog log;
+    StartLog(log);
+    const QString message(length, QLatin1Char('x'));
+    QVERIFY(log.WriteLine(message));
+    QVERIFY(log.Write("%s", qPrintable(message)));
+    const QByteArray line = QByteArray(written, 'x') + "\r\n";
+    QCOMPARE(Contents(log.LogPath()), line + line);
+}
+
+void TestShell::linesAreAppendedOneByOne()
+{
+    StatusLog log;
+    StartLog(log);
+    QVERIFY(log.WriteLine(QStringLiteral("first")));
+    QVERIFY(log.WriteLine(QStringLiteral("second")));
+    QCOMPARE(Contents(log.LogPath()), QByteArray("first\r\nsecond\r\n"));
+
+    // The file is not held open: once moved away, the next line begins a new one.
+    QVERIFY(QFile::rename(log.LogPath(), LogFolder() + "/moved.txt"));
+    QVERIFY(log.WriteLine(QStringLiteral("third")));
+    QCOMPARE(Contents(log.LogPath()), QByteArray("third\r\n"));
+    QCOMPARE(Contents(LogFolder() + "/moved.txt"), QByteArray("first\r\nsecond\r\n"));
+}
+
+void TestShell::unwritableLog()
+{
+    StatusLog log;
+    StartLog(log);
+    // A folder in the log file's place cannot be opened for appending, not even by root.
+    QVERIFY(QDir().mkpath(log.LogPath()));
+    QVERIFY(!log.WriteLine(QStringLiteral("line")));
+    QVERIFY(!log.Write("%s", "line"));
+}
