@@ -1,5 +1,7 @@
 #include "ColourDistance.h"
 
+#include "shell/StatusLog.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -80,6 +82,19 @@ DistanceCheckReport EvaluateColourDistances(const ThemeColours& colours)
     report.result.valid = std::none_of(report.result.failed.begin(), report.result.failed.end(),
                                        [](bool f) { return f; });
     return report;
+}
+
+DistanceCheckResult CheckColourDistances(const ThemeColours& colours, StatusLog& log)
+{
+    const DistanceCheckReport report = EvaluateColourDistances(colours);
+    for (const QString& line : report.lines)
+        log.WriteLine(line);
+    return report.result;
+}
+
+DistanceCheckResult CheckColourDistances(const ThemeColours& colours)
+{
+    return CheckColourDistances(colours, StatusLog::Global());
 }
 
 std::set<ColourRole> RejectedRoles(const DistanceCheckResult& result)

@@ -2,6 +2,8 @@
 
 #include "model/ThemeRecord.h"
 
+class StatusLog;
+
 #include <QStringList>
 
 #include <array>
@@ -41,6 +43,10 @@ struct DistanceCheckReport
 };
 
 DistanceCheckReport EvaluateColourDistances(const ThemeColours& colours);
+
+// One check run: evaluates the colours and writes the run's 15 lines to the log.
+DistanceCheckResult CheckColourDistances(const ThemeColours& colours, StatusLog& log);
+DistanceCheckResult CheckColourDistances(const ThemeColours& colours);
 
 // Both roles of every failed pair.
 std::set<ColourRole> RejectedRoles(const DistanceCheckResult& result);

@@ -1,5 +1,10 @@
 #include "validation/ColourDistance.h"
 
+#include "shell/StatusLog.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <QTest>
 
 #include <cmath>
@@ -34,6 +39,7 @@ private slots:
     void backgroundPairsShareOneRole();
     void unnamedRolesNeverMatter();
     void builtInsAreValid();
+    void runWritesItsLinesToTheLog();
 };
 
 void TestValidation::distanceAgainstBlack_data()
@@ -156,6 +162,25 @@ void TestValidation::builtInsAreValid()
     for (int slot = 0; slot < BuiltInThemeCount; ++slot)
         QVERIFY2(EvaluateColourDistances(table[slot].colours).result.valid,
                  qPrintable(table[slot].name));
+}
+
+void TestValidation::runWritesItsLinesToTheLog()
+{
+    QTemporaryDir dir;
+    StatusLog log;
+    log.StartIn(dir.path());
+    ThemeColours colours{}; // all black: every pair fails, and every pair is still logged
+    const DistanceCheckResult result = CheckColourDistances(colours, log);
+    QVERIFY(!result.valid);
+    CheckColourDistances(PassingTheme(), log);
+
+    QFile file(log.LogPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.size(), 31);
+    QCOMPARE(lines[0], QByteArray("Colour Distance Checks\r"));
+    QCOMPARE(lines[15], QByteArray("Colour Distance Checks\r"));
+    QCOMPARE(lines[14], EvaluateColourDistances(colours).lines[14].toLatin1() + '\r');
 }
 
 QTEST_GUILESS_MAIN(TestValidation)
