@@ -231,8 +231,9 @@ void CZQTesselThemeDesignerDoc::LoadDefaultTheme()
 
 void CZQTesselThemeDesignerDoc::SelectBuiltInTheme(const QString& name)
 {
+    // Unused slots have empty names that must not match.
     int slot = 0;
-    while (slot < ThemeTableSize && m_table[slot].name != name)
+    while (slot < ThemeTableSize && !(m_table[slot].used && m_table[slot].name == name))
         ++slot;
     // Without a match the edited theme stays, and with it its modified state.
     if (slot == ThemeTableSize)
