@@ -1,0 +1,374 @@
+#include "CZQTesselThemeDesignerDoc.h"
+
+#include "model/ColourChangeCommand.h"
+#include "model/ThemeFile.h"
+#include "support/CDiskObject.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <memory>
+
+namespace {
+
+// The application's name, which titles its questions and messages.
+const QString ApplicationName = QStringLiteral("ZQTesselThemeDesigner");
+const QString InvalidThemeCaption = QStringLiteral("ZQ Tessel Theme Designer.");
+const QString InvalidThemeText = QStringLiteral("Unable to save invalid theme.");
+const QString SaveChangesText = QStringLiteral("Save changes to %1?");
+const QString BuiltInThemeWording = QStringLiteral("the theme");
+const QString UntitledWording = QStringLiteral("Untitled");
+const QString ReplaceText = QStringLiteral("%1 already exists.\nDo you want to replace it?");
+const QString UnusableNameText = QStringLiteral("\"%1\" cannot be used as a theme file name.");
+const QString ThemeFileFilter = QStringLiteral("ZQ Tessel Theme files (*.thm);;All Files (*.*)");
+const QString ThemeFilePattern = QStringLiteral("*.thm");
+
+// Stands in until the main window offers its prompts: declines and cancels everything.
+class DecliningPrompts : public DocumentPrompts
+{
+public:
+    void Warn(const QString&, const QString&) override {}
+    bool AskYesNo(const QString&, const QString&) override { return false; }
+    QString ChooseFileToOpen(const FileDialogRequest&) override { return {}; }
+    QString ChooseFileToSave(const FileDialogRequest&) override { return {}; }
+};
+
+bool IsNamedRole(int role)
+{
+    return role >= 0 && role < NamedRoleCount;
+}
+
+// The chosen path with the theme file extension: a name without ".thm" (in any case) loses its
+// own extension and gets ".thm". Empty when the path cannot name a file.
+QString ThemeFilePath(const QString& chosen)
+{
+    CDiskObject disk;
+    if (disk.ExtensionPart(chosen).toUpper() == QLatin1String("THM"))
+        return chosen;
+    const QString fileName = disk.FileNamePart(chosen);
+    if (fileName.isEmpty())
+        return {};
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    return disk.DirectoryPart(chosen) + QDir::separator() +
+           (dot < 0 ? fileName : fileName.left(dot)) + QStringLiteral(".thm");
+}
+
+} // namespace
+
+CZQTesselThemeDesignerDoc::CZQTesselThemeDesignerDoc(QObject* parent)
+    : QObject(parent), m_themeDirectory([] { return QDir::homePath(); })
+{}
+
+CZQTesselThemeDesignerDoc::~CZQTesselThemeDesignerDoc() = default;
+
+void CZQTesselThemeDesignerDoc::SetPrompts(DocumentPrompts* prompts)
+{
+    m_prompts = prompts;
+}
+
+void CZQTesselThemeDesignerDoc::SetThemeDirectorySource(std::function<QString()> source)
+{
+    m_themeDirectory = std::move(source);
+}
+
+bool CZQTesselThemeDesignerDoc::OnFileNew()
+{
+    if (!SaveModified())
+        return false;
+    return OnNewDocument();
+}
+
+bool CZQTesselThemeDesignerDoc::OpenDocumentFile(const QString& path)
+{
+    // The prompt runs once here; the read itself must not ask a second time.
+    if (!SaveModified())
+        return false;
+    return ReadDocument(path);
+}
+
+bool CZQTesselThemeDesignerDoc::OnNewDocument()
+{
+    SetPathName(QString());
+    SetModifiedFlag(false);
+    FillBuiltInThemes(m_table);
+    LoadDefaultTheme();
+    m_selectedRole = -1;
+    ClearHistory();
+    emit UpdateRequested(View::None);
+    return true;
+}
+
+bool CZQTesselThemeDesignerDoc::OnOpenDocument(const QString& path)
+{
+    if (m_modified)
+        SaveModified();
+    return ReadDocument(path);
+}
+
+bool CZQTesselThemeDesignerDoc::ReadDocument(const QString& path)
+{
+    SetThemeValid(false);
+    const ThemeFileReadResult read = ReadThemeFile(path);
+    if (!read)
+        return false;
+
+    m_editedColours = read.colours;
+    m_builtInLoaded = false;
+    m_themeName.clear();
+    m_selectedRole = -1;
+    SetPathName(path);
+    SetModifiedFlag(false);
+    ClearHistory();
+    emit UpdateRequested(View::ThemeList);
+    return true;
+}
+
+bool CZQTesselThemeDesignerDoc::OnSaveDocument(const QString& path)
+{
+    const ThemeFileWriteResult written = WriteThemeFile(path, m_editedColours);
+    if (!written) {
+        // A save that fails silently would leave the user believing the theme is stored.
+        Prompts().Warn(ApplicationName, written.error);
+        return false;
+    }
+    SetModifiedFlag(false);
+    emit UpdateRequested(View::None);
+    return true;
+}
+
+bool CZQTesselThemeDesignerDoc::SaveModified()
+{
+    if (!m_themeValid) {
+        Prompts().Warn(InvalidThemeCaption, InvalidThemeText);
+        return true;
+    }
+    if (!m_modified)
+        return true;
+
+    if (m_builtInLoaded) {
+        if (Prompts().AskYesNo(ApplicationName, SaveChangesText.arg(BuiltInThemeWording)))
+            OnFileSaveAs();
+        return true;
+    }
+
+    const QString name = m_title.isEmpty() ? UntitledWording : m_title;
+    if (!Prompts().AskYesNo(ApplicationName, SaveChangesText.arg(name)))
+        return true;
+    return DoFileSave();
+}
+
+bool CZQTesselThemeDesignerDoc::DoFileSave()
+{
+    const QFileInfo file(m_pathName);
+    if (m_pathName.isEmpty() || (file.exists() && !file.isWritable()))
+        return SaveAsThroughDialog();
+    return OnSaveDocument(m_pathName);
+}
+
+void CZQTesselThemeDesignerDoc::OnFileOpen()
+{
+    if (m_modified)
+        SaveModified();
+    const QString path = Prompts().ChooseFileToOpen(DialogRequest(QStringLiteral("Open")));
+    if (!path.isEmpty())
+        ReadDocument(path);
+}
+
+bool CZQTesselThemeDesignerDoc::OnFileSave()
+{
+    if (!CanSave())
+        return false;
+    if (m_pathName.isEmpty())
+        return OnFileSaveAs();
+    if (!OnSaveDocument(m_pathName))
+        return false;
+    ClearHistory();
+    return true;
+}
+
+bool CZQTesselThemeDesignerDoc::OnFileSaveAs()
+{
+    if (!CanSaveAs())
+        return false;
+    return SaveAsThroughDialog();
+}
+
+bool CZQTesselThemeDesignerDoc::SaveAsThroughDialog()
+{
+    const QString chosen = Prompts().ChooseFileToSave(DialogRequest(QStringLiteral("Save As")));
+    if (chosen.isEmpty())
+        return false;
+
+    const QString path = ThemeFilePath(chosen);
+    if (path.isEmpty()) {
+        Prompts().Warn(ApplicationName, UnusableNameText.arg(chosen));
+        return false;
+    }
+    if (const QString problem = ThemeNameProblem(ThemeNameForPath(path)); !problem.isEmpty()) {
+        Prompts().Warn(ApplicationName, problem);
+        return false;
+    }
+    // The dialog asked about the name as typed; the completed name is another file.
+    if (path != chosen && CDiskObject().IsExistingFile(path) &&
+        !Prompts().AskYesNo(QStringLiteral("Save As"),
+                            ReplaceText.arg(CDiskObject().FileNamePart(path)))) {
+        return false;
+    }
+    if (!OnSaveDocument(path))
+        return false;
+
+    SetPathName(path);
+    SetModifiedFlag(false);
+    ClearHistory();
+    emit UpdateRequested(View::DesignerView);
+    return true;
+}
+
+void CZQTesselThemeDesignerDoc::LoadDefaultTheme()
+{
+    LoadTableSlot(0);
+}
+
+void CZQTesselThemeDesignerDoc::SelectBuiltInTheme(const QString& name)
+{
+    // Unused slots have empty names that must not match.
+    int slot = 0;
+    while (slot < ThemeTableSize && !(m_table[slot].used && m_table[slot].name == name))
+        ++slot;
+    // Without a match the edited theme stays, and with it its modified state.
+    if (slot == ThemeTableSize)
+        return;
+
+    if (m_modified)
+        SaveModified();
+    SetModifiedFlag(false);
+    LoadTableSlot(slot);
+    m_selectedRole = -1;
+    emit UpdateRequested(View::ThemeList);
+}
+
+void CZQTesselThemeDesignerDoc::LoadTableSlot(int slot)
+{
+    m_editedColours = m_table[slot].colours;
+    m_builtInLoaded = true;
+    m_themeName = m_table[slot].name;
+    SetTitle(m_themeName);
+    // The recorded changes belong to the theme being replaced: undoing one would write its
+    // colour into the newly loaded theme.
+    ClearHistory();
+}
+
+bool CZQTesselThemeDesignerDoc::SetColour(int role, ColourValue colour)
+{
+    if (!IsNamedRole(role) || m_editedColours[role] == colour)
+        return false;
+    auto command = std::make_unique<ColourChangeCommand>(*this, m_selectedRole, role,
+                                                         m_editedColours[role], colour);
+    m_history.ClearRedo();
+    if (command->Execute())
+        m_history.PushUndo(std::move(command));
+    AnnounceCommandStates();
+    return true;
+}
+
+void CZQTesselThemeDesignerDoc::Undo()
+{
+    m_history.Undo();
+    AnnounceCommandStates();
+    emit UpdateRequested(View::ThemeList);
+}
+
+void CZQTesselThemeDesignerDoc::Redo()
+{
+    m_history.Redo();
+    AnnounceCommandStates();
+    emit UpdateRequested(View::ThemeList);
+}
+
+bool CZQTesselThemeDesignerDoc::CanSave() const
+{
+    return m_modified && m_themeValid && !m_builtInLoaded;
+}
+
+bool CZQTesselThemeDesignerDoc::CanSaveAs() const
+{
+    return m_themeValid;
+}
+
+void CZQTesselThemeDesignerDoc::SetThemeValid(bool valid)
+{
+    m_themeValid = valid;
+    AnnounceCommandStates();
+}
+
+void CZQTesselThemeDesignerDoc::SetSelectedRole(int role)
+{
+    m_selectedRole = IsNamedRole(role) ? role : -1;
+}
+
+void CZQTesselThemeDesignerDoc::SetModifiedFlag(bool modified)
+{
+    if (m_modified != modified) {
+        m_modified = modified;
+        emit ModifiedChanged(modified);
+    }
+    AnnounceCommandStates();
+}
+
+void CZQTesselThemeDesignerDoc::RemoveRecentFile(int index)
+{
+    m_recentFiles.Remove(index);
+    emit RecentFilesChanged();
+}
+
+void CZQTesselThemeDesignerDoc::StoreColour(int role, ColourValue colour)
+{
+    if (IsNamedRole(role))
+        m_editedColours[role] = colour;
+}
+
+void CZQTesselThemeDesignerDoc::ClearHistory()
+{
+    m_history.ClearUndo();
+    m_history.ClearRedo();
+    AnnounceCommandStates();
+}
+
+void CZQTesselThemeDesignerDoc::SetTitle(const QString& title)
+{
+    if (m_title == title)
+        return;
+    m_title = title;
+    emit TitleChanged(title);
+}
+
+void CZQTesselThemeDesignerDoc::SetPathName(const QString& path)
+{
+    m_pathName = path;
+    if (path.isEmpty())
+        return;
+    SetTitle(QFileInfo(path).fileName());
+    m_recentFiles.Add(path);
+    emit RecentFilesChanged();
+}
+
+void CZQTesselThemeDesignerDoc::AnnounceCommandStates()
+{
+    const CommandStates states{CanSave(), CanSaveAs(), CanUndo(), CanRedo()};
+    if (states == m_announcedStates)
+        return;
+    m_announcedStates = states;
+    emit CommandStatesChanged();
+}
+
+FileDialogRequest CZQTesselThemeDesignerDoc::DialogRequest(const QString& title) const
+{
+    return {title, m_themeDirectory ? m_themeDirectory() : QDir::homePath(), ThemeFilePattern,
+            ThemeFileFilter};
+}
+
+DocumentPrompts& CZQTesselThemeDesignerDoc::Prompts() const
+{
+    static DecliningPrompts declining;
+    return m_prompts ? *m_prompts : declining;
+}

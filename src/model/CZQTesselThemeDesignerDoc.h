@@ -1,0 +1,138 @@
+#pragma once
+
+#include "model/DocumentPrompts.h"
+#include "model/RecentFileList.h"
+#include "model/ThemeRecord.h"
+#include "model/UndoHistory.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+// The single document: the built-in theme table, the edited theme with its flags and undo
+// history, the file commands and the prompt before the edited theme is discarded. Views listen to
+// its signals; whatever it asks of the user goes through DocumentPrompts.
+class CZQTesselThemeDesignerDoc : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The pane an update leaves out: the one that caused it, or the one it does not concern.
+    enum class View
+    {
+        None,
+        ThemeList,
+        DesignerView,
+    };
+    Q_ENUM(View)
+
+    static constexpr int UndoLimit = 10;
+
+    explicit CZQTesselThemeDesignerDoc(QObject* parent = nullptr);
+    ~CZQTesselThemeDesignerDoc() override;
+
+    // Not owned; without prompts every question is declined and every dialog cancelled.
+    void SetPrompts(DocumentPrompts* prompts);
+    // Where the Open and Save As dialogs start; the home folder until set.
+    void SetThemeDirectorySource(std::function<QString()> source);
+
+    // File New as the application runs it: the save prompt, then a new document.
+    bool OnFileNew();
+    // Opening a named file (recent files, command line): the save prompt, then the file.
+    bool OpenDocumentFile(const QString& path);
+
+    bool OnNewDocument();
+    bool OnOpenDocument(const QString& path);
+    bool OnSaveDocument(const QString& path);
+    // True when the pending action that discards the edited theme may go on.
+    bool SaveModified();
+
+    void OnFileOpen();
+    bool OnFileSave();
+    bool OnFileSaveAs();
+
+    void LoadDefaultTheme();
+    void SelectBuiltInTheme(const QString& name);
+
+    // Applies a colour to a named role as a recorded change; false when the role already has it
+    // or is not an editable role.
+    bool SetColour(int role, ColourValue colour);
+    void Undo();
+    void Redo();
+
+    bool CanSave() const;
+    bool CanSaveAs() const;
+    bool CanUndo() const { return m_history.UndoSize() > 0; }
+    bool CanRedo() const { return m_history.RedoSize() > 0; }
+    int UndoCount() const { return m_history.UndoSize(); }
+    int RedoCount() const { return m_history.RedoSize(); }
+
+    const ThemeTable& Table() const { return m_table; }
+    const ThemeColours& EditedColours() const { return m_editedColours; }
+    bool IsThemeValid() const { return m_themeValid; }
+    void SetThemeValid(bool valid);
+    int SelectedRole() const { return m_selectedRole; }
+    // Named roles 0 to 17, or -1 for none; anything else selects nothing.
+    void SetSelectedRole(int role);
+    bool IsBuiltInLoaded() const { return m_builtInLoaded; }
+    QString ThemeName() const { return m_themeName; }
+
+    QString PathName() const { return m_pathName; }
+    QString Title() const { return m_title; }
+    bool IsModified() const { return m_modified; }
+    void SetModifiedFlag(bool modified);
+
+    const RecentFileList& RecentFiles() const { return m_recentFiles; }
+    void RemoveRecentFile(int index);
+
+signals:
+    void UpdateRequested(CZQTesselThemeDesignerDoc::View leaveOut);
+    void TitleChanged(const QString& title);
+    void ModifiedChanged(bool modified);
+    // Save, Save As, Undo or Redo may have changed from enabled to disabled or back.
+    void CommandStatesChanged();
+    void RecentFilesChanged();
+
+private:
+    friend class ColourChangeCommand;
+
+    struct CommandStates
+    {
+        bool save = false;
+        bool saveAs = false;
+        bool undo = false;
+        bool redo = false;
+
+        friend bool operator==(const CommandStates&, const CommandStates&) = default;
+    };
+
+    void StoreColour(int role, ColourValue colour);
+    bool ReadDocument(const QString& path);
+    bool DoFileSave();
+    bool SaveAsThroughDialog();
+    void LoadTableSlot(int slot);
+    void ClearHistory();
+    void SetTitle(const QString& title);
+    void SetPathName(const QString& path);
+    void AnnounceCommandStates();
+    FileDialogRequest DialogRequest(const QString& title) const;
+    DocumentPrompts& Prompts() const;
+
+    ThemeTable m_table{};
+    ThemeColours m_editedColours{};
+    UndoHistory m_history{UndoLimit};
+    bool m_themeValid = false;
+    int m_selectedRole = -1;
+    bool m_builtInLoaded = false;
+    QString m_themeName;
+
+    QString m_pathName;
+    QString m_title;
+    bool m_modified = false;
+    RecentFileList m_recentFiles;
+
+    DocumentPrompts* m_prompts = nullptr;
+    std::function<QString()> m_themeDirectory;
+    CommandStates m_announcedStates;
+};
