@@ -1,6 +1,6 @@
 #include "ColourDistance.h"
 
-#include "shell/StatusLog.h"
+#include "model/CZQTesselThemeDesignerDoc.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,6 +95,13 @@ DistanceCheckResult CheckColourDistances(const ThemeColours& colours, StatusLog&
 DistanceCheckResult CheckColourDistances(const ThemeColours& colours)
 {
     return CheckColourDistances(colours, StatusLog::Global());
+}
+
+DistanceCheckResult CheckColourDistances(CZQTesselThemeDesignerDoc& document, StatusLog& log)
+{
+    const DistanceCheckResult result = CheckColourDistances(document.EditedColours(), log);
+    document.SetThemeValid(result.valid);
+    return result;
 }
 
 std::set<ColourRole> RejectedRoles(const DistanceCheckResult& result)

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "model/ThemeRecord.h"
-
-class StatusLog;
+#include "shell/StatusLog.h"
 
 #include <QStringList>
 
 #include <array>
 #include <set>
+
+class CZQTesselThemeDesignerDoc;
 
 // Two roles the handset draws on top of each other, with the labels the check log uses for them.
 struct DistanceCheckPair
@@ -47,6 +48,10 @@ DistanceCheckReport EvaluateColourDistances(const ThemeColours& colours);
 // One check run: evaluates the colours and writes the run's 15 lines to the log.
 DistanceCheckResult CheckColourDistances(const ThemeColours& colours, StatusLog& log);
 DistanceCheckResult CheckColourDistances(const ThemeColours& colours);
+// The designer view's run after every change: checks the document's edited colours, logs the run
+// and stores the outcome as the document's theme-valid flag.
+DistanceCheckResult CheckColourDistances(CZQTesselThemeDesignerDoc& document,
+                                         StatusLog& log = StatusLog::Global());
 
 // Both roles of every failed pair.
 std::set<ColourRole> RejectedRoles(const DistanceCheckResult& result);
