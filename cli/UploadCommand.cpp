@@ -1,18 +1,22 @@
 #include "CliCommands.h"
 #include "CliSupport.h"
 
+#include "shell/CRegistryStringValue.h"
+#include "shell/ProgramSettings.h"
 #include "upload/UploadFile.h"
 
 int RunUpload(const Invocation& invocation)
 {
     if (!ExpectArguments(invocation, 2, 3) || !RefuseOptions(invocation))
         return ExitWrongInput;
-    if (invocation.arguments.size() < 3)
-        return FailWithUsage(QStringLiteral("upload needs the target DIRECTORY after the two "
-                                            "sources"));
     const QStringList& arguments = invocation.arguments;
+    // Without a directory the upload goes where the designer's upload dialog would put it.
+    const QString directory =
+        arguments.size() > 2
+            ? arguments.at(2)
+            : CRegistryStringValue(TargetDirectorySettingPath, DefaultDirectory()).GetValue();
     const UploadResult result =
-        GenerateUploadFile(BuiltInThemes(), arguments.at(0), arguments.at(1), arguments.at(2));
+        GenerateUploadFile(BuiltInThemes(), arguments.at(0), arguments.at(1), directory);
 
     const QString source = result.source > 0 ? arguments.at(result.source - 1) : QString();
     switch (result.outcome) {

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,10 +14,12 @@ struct Run
     QByteArray err;
 };
 
-Run Zqtheme(const QStringList& arguments, const QString& workingDirectory = {})
+Run Zqtheme(const QStringList& arguments, const QString& workingDirectory = {},
+            const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
     process.setWorkingDirectory(workingDirectory);
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(ZQTHEME_PATH), arguments);
     process.waitForFinished(30000);
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
@@ -54,6 +57,7 @@ private slots:
     void unwritableExport();
     void check();
     void uploadSeriesAndDecode();
+    void uploadDefaultsToTargetDirectorySetting();
     void uploadFailures_data();
     void uploadFailures();
     void decodeRefuses_data();
@@ -274,6 +278,41 @@ void TestCli::uploadSeriesAndDecode()
     QCOMPARE(lines[24], QByteArray("Custom 2: ZQ Candy"));
     QCOMPARE(lines[32], QByteArray("6 Battery Block Normal #EF3C94"));
     QCOMPARE(lines[46], QByteArray("20 #424142"));
+}
+
+void TestCli::uploadDefaultsToTargetDirectorySetting()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("the child's settings are redirected through XDG_CONFIG_HOME, a Linux convention");
+#endif
+    // The child gets its own home and configuration folders: the user's settings stay untouched.
+    QTemporaryDir home;
+    QTemporaryDir config;
+    QTemporaryDir target;
+    QVERIFY(home.isValid() && config.isValid() && target.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    const QStringList arguments{QStringLiteral("upload"), QStringLiteral("Internal - ZQ Smart"),
+                                QStringLiteral("Internal - ZQ Candy")};
+    const QString fileName = QStringLiteral("/Colour Theme - ZQ Smart - ZQ Candy.ccr");
+
+    // No setting yet: its default, the home folder.
+    Run run = Zqtheme(arguments, {}, environment);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, "Created file " + (home.path() + fileName).toLocal8Bit() + " for upload.\n");
+    QVERIFY(QFile::exists(home.path() + fileName));
+
+    {
+        QSettings stored(config.filePath(QStringLiteral("ZQ/ZQTesselThemeDesigner.conf")),
+                         QSettings::IniFormat);
+        stored.setValue(QStringLiteral("Settings/Target Directory"), target.path());
+    }
+    run = Zqtheme(arguments, {}, environment);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out,
+             "Created file " + (target.path() + fileName).toLocal8Bit() + " for upload.\n");
+    QVERIFY(QFile::exists(target.path() + fileName));
 }
 
 void TestCli::uploadFailures_data()
