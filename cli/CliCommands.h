@@ -7,3 +7,5 @@ int RunBuiltins(const Invocation& invocation);
 int RunLine(const Invocation& invocation);
 int RunExport(const Invocation& invocation);
 int RunCheck(const Invocation& invocation);
+int RunUpload(const Invocation& invocation);
+int RunDecode(const Invocation& invocation);

@@ -82,28 +82,41 @@ const ThemeTable& BuiltInThemes()
     return table;
 }
 
+QString CannotOpenThemeText(const QString& source, const QString& error)
+{
+    return QStringLiteral("cannot open theme file \"%1\": %2").arg(source, error);
+}
+
+QString NoSuchThemeText(const QString& source)
+{
+    return QStringLiteral("no built-in theme is named \"%1\"")
+        .arg(ThemeSource::BuiltInName(source));
+}
+
+QString TooFewFieldsText(const QString& source, int fieldCount)
+{
+    return QStringLiteral("theme file \"%1\" has %2 fields in its first line; a theme needs %3")
+        .arg(source)
+        .arg(fieldCount)
+        .arg(ThemeLineFieldCount);
+}
+
 std::optional<LoadedTheme> LoadTheme(const QString& source)
 {
     const ThemeSource::Line line = ThemeSource::ThemeLineOf(BuiltInThemes(), source);
     switch (line.status) {
     case ThemeSource::Line::Status::CannotOpen:
-        Fail(ExitWrongInput,
-             QStringLiteral("cannot open theme file \"%1\": %2").arg(source, line.error));
+        Fail(ExitWrongInput, CannotOpenThemeText(source, line.error));
         return std::nullopt;
     case ThemeSource::Line::Status::NoSuchTheme:
-        Fail(ExitWrongInput, QStringLiteral("no built-in theme is named \"%1\"")
-                                 .arg(ThemeSource::BuiltInName(source)));
+        Fail(ExitWrongInput, NoSuchThemeText(source));
         return std::nullopt;
     case ThemeSource::Line::Status::Found:
         break;
     }
     const ParsedThemeLine parsed = ParseThemeLine(line.text);
     if (!parsed.IsComplete()) {
-        Fail(ExitWrongInput,
-             QStringLiteral("theme file \"%1\" has %2 fields in its first line; a theme needs %3")
-                 .arg(source)
-                 .arg(parsed.fieldCount)
-                 .arg(ThemeLineFieldCount));
+        Fail(ExitWrongInput, TooFewFieldsText(source, parsed.fieldCount));
         return std::nullopt;
     }
     return LoadedTheme{parsed.tag, parsed.name, parsed.colours};

@@ -18,10 +18,8 @@ struct Command
 };
 
 const Command Commands[] = {
-    {"builtins", RunBuiltins, false},
-    {"line", RunLine, false},
-    {"export", RunExport, false},
-    {"check", RunCheck, false},
+    {"builtins", RunBuiltins, false}, {"line", RunLine, false},     {"export", RunExport, false},
+    {"check", RunCheck, false},       {"upload", RunUpload, false}, {"decode", RunDecode, false},
 };
 
 const Command* FindCommand(const QString& name)

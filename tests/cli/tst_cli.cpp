@@ -1,5 +1,7 @@
+#include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -12,10 +14,12 @@ struct Run
     QByteArray err;
 };
 
-Run Zqtheme(const QStringList& arguments, const QString& workingDirectory = {})
+Run Zqtheme(const QStringList& arguments, const QString& workingDirectory = {},
+            const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
     process.setWorkingDirectory(workingDirectory);
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(ZQTHEME_PATH), arguments);
     process.waitForFinished(30000);
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
@@ -52,6 +56,12 @@ private slots:
     void versionAndHelp();
     void unwritableExport();
     void check();
+    void uploadSeriesAndDecode();
+    void uploadDefaultsToTargetDirectorySetting();
+    void uploadFailures_data();
+    void uploadFailures();
+    void decodeRefuses_data();
+    void decodeRefuses();
 };
 
 void TestCli::builtins()
@@ -168,6 +178,11 @@ void TestCli::wrongArguments_data()
     QTest::newRow("export without file") << QStringList{"export", "Internal - ZQ Smart"};
     QTest::newRow("option of another command")
         << QStringList{"line", "Internal - ZQ Smart", "--thumbnail"};
+    QTest::newRow("upload with one source") << QStringList{"upload", "Internal - ZQ Smart"};
+    QTest::newRow("upload with a fourth argument")
+        << QStringList{"upload", "Internal - ZQ Smart", "Internal - ZQ Candy", ".", "x"};
+    QTest::newRow("decode without file") << QStringList{"decode"};
+    QTest::newRow("decode with two files") << QStringList{"decode", "a.ccr", "b.ccr"};
 }
 
 void TestCli::wrongArguments()
@@ -226,6 +241,145 @@ void TestCli::check()
     QCOMPARE(invalid.exitCode, 1);
     QCOMPARE(invalid.out.count('\n'), 15);
     QVERIFY(invalid.out.contains("Distance 0 - Limit 15"));
+}
+
+void TestCli::uploadSeriesAndDecode()
+{
+    QTemporaryDir dir;
+    const QStringList names{
+        QStringLiteral("Colour Theme - ZQ Smart - ZQ Candy.ccr"),
+        QStringLiteral("Colour Theme - ZQ Smart - ZQ Candy - 0000.ccr"),
+        QStringLiteral("Colour Theme - ZQ Smart - ZQ Candy - 0001.ccr"),
+    };
+    const QByteArray expected = ReadBytes(
+        QDir::cleanPath(QStringLiteral(ZQ_TEST_DATA_DIR "/../../upload/data/smart-candy.ccr")));
+    QVERIFY(!expected.isEmpty());
+    for (const QString& name : names) {
+        const Run run = Zqtheme({QStringLiteral("upload"), QStringLiteral("Internal - ZQ Smart"),
+                                 QStringLiteral("Internal - ZQ Candy"), dir.path()});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.err.isEmpty());
+        const QString path = dir.path() + QLatin1Char('/') + name;
+        QCOMPARE(run.out, "Created file " + path.toLocal8Bit() + " for upload.\n");
+        QCOMPARE(ReadBytes(path), expected);
+    }
+
+    const Run decoded = Zqtheme({QStringLiteral("decode"), dir.filePath(names[0])});
+    QCOMPARE(decoded.exitCode, 0);
+    const QList<QByteArray> lines = decoded.out.split('\n');
+    QCOMPARE(lines.size(), 2 * 23 + 1 + 1); // two themes, the empty line between, the tail
+    QCOMPARE(lines[0], QByteArray("Custom 1: ZQ Smart"));
+    QCOMPARE(lines[1], QByteArray("tag ZQ"));
+    QCOMPARE(lines[2], QByteArray("0 Background #000000"));
+    QCOMPARE(lines[6], QByteArray("4 Setpoint, Icons & Frames #B5B6B5"));
+    QCOMPARE(lines[18], QByteArray("16 Menu Item Text #FF6500"));
+    QCOMPARE(lines[22], QByteArray("20 #000000"));
+    QVERIFY(lines[23].isEmpty());
+    QCOMPARE(lines[24], QByteArray("Custom 2: ZQ Candy"));
+    QCOMPARE(lines[32], QByteArray("6 Battery Block Normal #EF3C94"));
+    QCOMPARE(lines[46], QByteArray("20 #424142"));
+}
+
+void TestCli::uploadDefaultsToTargetDirectorySetting()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("the child's settings are redirected through XDG_CONFIG_HOME, a Linux convention");
+#endif
+    // The child gets its own home and configuration folders: the user's settings stay untouched.
+    QTemporaryDir home;
+    QTemporaryDir config;
+    QTemporaryDir target;
+    QVERIFY(home.isValid() && config.isValid() && target.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    const QStringList arguments{QStringLiteral("upload"), QStringLiteral("Internal - ZQ Smart"),
+                                QStringLiteral("Internal - ZQ Candy")};
+    const QString fileName = QStringLiteral("/Colour Theme - ZQ Smart - ZQ Candy.ccr");
+
+    // No setting yet: its default, the home folder.
+    Run run = Zqtheme(arguments, {}, environment);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, "Created file " + (home.path() + fileName).toLocal8Bit() + " for upload.\n");
+    QVERIFY(QFile::exists(home.path() + fileName));
+
+    {
+        QSettings stored(config.filePath(QStringLiteral("ZQ/ZQTesselThemeDesigner.conf")),
+                         QSettings::IniFormat);
+        stored.setValue(QStringLiteral("Settings/Target Directory"), target.path());
+    }
+    run = Zqtheme(arguments, {}, environment);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out,
+             "Created file " + (target.path() + fileName).toLocal8Bit() + " for upload.\n");
+    QVERIFY(QFile::exists(target.path() + fileName));
+}
+
+void TestCli::uploadFailures_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // run in a directory holding short.thm
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("messageHolds");
+
+    const QString smart = QStringLiteral("Internal - ZQ Smart");
+    QTest::newRow("missing theme file")
+        << QStringList{"upload", smart, "missing.thm", "."} << 2 << QByteArray("missing.thm");
+    QTest::newRow("65 fields") << QStringList{"upload", "short.thm", smart, "."} << 2
+                               << QByteArray("65");
+    QTest::newRow("unknown built-in") << QStringList{"upload", smart, "Internal - ZQ Nothing", "."}
+                                      << 2 << QByteArray("\"ZQ Nothing\"");
+    QTest::newRow("missing directory") << QStringList{"upload", smart, smart, "no such folder"} << 1
+                                       << QByteArray("no such folder");
+}
+
+void TestCli::uploadFailures()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, messageHolds);
+
+    QTemporaryDir dir;
+    QByteArray fields65 = "ZQ,Short";
+    for (int i = 0; i < 63; ++i)
+        fields65 += ",0";
+    QFile file(dir.filePath(QStringLiteral("short.thm")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(fields65);
+    file.close();
+
+    const Run run = Zqtheme(arguments, dir.path());
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY(run.out.isEmpty());
+    QVERIFY2(run.err.startsWith("zqtheme: "), run.err.constData());
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY2(run.err.contains(messageHolds), run.err.constData());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("short.thm")});
+}
+
+void TestCli::decodeRefuses_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: no file at all
+    QTest::newRow("missing file") << QByteArray();
+    QTest::newRow("a theme file") << QByteArray("ZQ,A,0,0,0\r\n");
+    QTest::newRow("line feeds only") << QByteArray(":QKV\n:QKVBC,ZQ,A,ZQ,B,ZQ\n00\n");
+}
+
+void TestCli::decodeRefuses()
+{
+    QFETCH(QByteArray, content);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("x.ccr"));
+    if (!content.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    const Run run = Zqtheme({QStringLiteral("decode"), path});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(run.out.isEmpty());
+    QVERIFY2(run.err.startsWith("zqtheme: "), run.err.constData());
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY(run.err.contains("x.ccr"));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -1,0 +1,153 @@
+#include "UploadFile.h"
+
+#include "model/ThemeFile.h"
+#include "support/CDiskObject.h"
+#include "upload/ThemeSource.h"
+#include "upload/UploadFormat.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <array>
+
+namespace {
+
+bool IsUnsafeInFileName(QChar c)
+{
+    if (c == QLatin1Char('/') || c == QDir::separator() || c.isNull())
+        return true;
+#ifdef Q_OS_WIN
+    return c.unicode() < 0x20 || QStringView(u"<>:\"\\|?*").contains(c);
+#else
+    return false;
+#endif
+}
+
+UploadResult Stopped(UploadResult::Outcome outcome, int source)
+{
+    UploadResult result;
+    result.outcome = outcome;
+    result.source = source;
+    return result;
+}
+
+UploadResult Told(UploadResult result, UploadResult::Outcome outcome, const QString& message)
+{
+    result.outcome = outcome;
+    result.message = message;
+    result.caption = UploadCaption;
+    result.icon = outcome == UploadResult::Outcome::Created ? UploadResult::Icon::Information
+                                                            : UploadResult::Icon::Error;
+    return result;
+}
+
+} // namespace
+
+QString UploadFileNamePart(const QString& themeName)
+{
+    QString part = themeName;
+    for (QChar& c : part) {
+        if (IsUnsafeInFileName(c))
+            c = QLatin1Char('_');
+    }
+    return part;
+}
+
+QString UploadFileCandidate(const QString& targetDirectory, const QString& name1,
+                            const QString& name2, int counter)
+{
+    QString candidate = targetDirectory + QDir::separator() + QStringLiteral("Colour Theme - ") +
+                        UploadFileNamePart(name1) + QStringLiteral(" - ") +
+                        UploadFileNamePart(name2);
+    if (counter >= 0)
+        candidate += QStringLiteral(" - %1").arg(counter, 4, 10, QLatin1Char('0'));
+    return candidate + QStringLiteral(".ccr");
+}
+
+NewFileResult CreateNewFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        // A dangling link counts as taken too: creating through it could land anywhere.
+        const QFileInfo existing(path);
+        const bool taken = existing.exists() || existing.isSymLink();
+        return {taken ? NewFileResult::Status::NameTaken : NewFileResult::Status::Failed,
+                file.errorString()};
+    }
+    const bool written = file.write(content) == content.size() && file.flush();
+    if (written) {
+        file.close();
+        if (file.error() == QFileDevice::NoError)
+            return {NewFileResult::Status::Created, {}};
+    }
+    const QString error = file.errorString();
+    file.close();
+    file.remove();
+    return {NewFileResult::Status::Failed, error};
+}
+
+UploadResult GenerateUploadFile(const ThemeTable& table, const QString& source1,
+                                const QString& source2, const QString& targetDirectory)
+{
+    const std::array<QString, UploadThemeCount> sources{source1, source2};
+
+    std::array<QString, UploadThemeCount> lines;
+    for (int i = 0; i < UploadThemeCount; ++i) {
+        const ThemeSource::Line line = ThemeSource::ThemeLineOf(table, sources[i]);
+        if (line.status == ThemeSource::Line::Status::CannotOpen) {
+            UploadResult result = Stopped(UploadResult::Outcome::CannotOpenSource, i + 1);
+            result.error = line.error;
+            return result;
+        }
+        if (line.status == ThemeSource::Line::Status::NoSuchTheme)
+            return Stopped(UploadResult::Outcome::NoSuchTheme, i + 1);
+        lines[i] = line.text;
+    }
+
+    std::array<UploadTheme, UploadThemeCount> themes;
+    for (int i = 0; i < UploadThemeCount; ++i) {
+        const ParsedThemeLine parsed = ParseThemeLine(lines[i]);
+        if (!parsed.IsComplete()) {
+            UploadResult result = Stopped(UploadResult::Outcome::TooFewFields, i + 1);
+            result.fieldCount = parsed.fieldCount;
+            return result;
+        }
+        themes[i] = {parsed.tag, parsed.name, parsed.colours};
+    }
+
+    for (int i = 0; i < UploadThemeCount; ++i) {
+        // A built-in name with a comma would already have been cut apart by the line's fields.
+        QString problem = ThemeSource::IsBuiltIn(sources[i])
+                              ? UploadThemeProblem({{}, ThemeSource::BuiltInName(sources[i]), {}})
+                              : QString();
+        if (problem.isEmpty())
+            problem = UploadThemeProblem(themes[i]);
+        if (!problem.isEmpty()) {
+            UploadResult result;
+            result.source = i + 1;
+            return Told(result, UploadResult::Outcome::NameNotStorable, problem);
+        }
+    }
+
+    const QByteArray content = FormatUploadFile(themes[0], themes[1]);
+    CDiskObject disk;
+    for (int counter = -1;; ++counter) {
+        const QString candidate =
+            UploadFileCandidate(targetDirectory, themes[0].name, themes[1].name, counter);
+        if (disk.IsExistingFile(candidate))
+            continue;
+        const NewFileResult created = CreateNewFile(candidate, content);
+        if (created.status == NewFileResult::Status::NameTaken)
+            continue;
+
+        UploadResult result;
+        result.fileName = candidate;
+        if (created.status == NewFileResult::Status::Created)
+            return Told(result, UploadResult::Outcome::Created,
+                        QStringLiteral("Created file %1 for upload.").arg(candidate));
+        result.error = created.error;
+        return Told(result, UploadResult::Outcome::CannotCreate,
+                    QStringLiteral("Unable to create target file."));
+    }
+}

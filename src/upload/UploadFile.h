@@ -1,0 +1,72 @@
+#pragma once
+
+#include "model/ThemeRecord.h"
+
+#include <QByteArray>
+#include <QString>
+
+inline const QString UploadCaption = QStringLiteral("Upload File Creation");
+
+// What one generation of an upload file came to, and what the user is to be told about it.
+struct UploadResult
+{
+    enum class Outcome
+    {
+        Created,
+        CannotOpenSource, // a theme file cannot be read (silent)
+        TooFewFields,     // a theme line has fewer than 66 fields (silent)
+        NoSuchTheme,      // a built-in name that no used table entry has (silent)
+        NameNotStorable,  // a tag or name the file cannot hold; nothing written
+        CannotCreate,     // the file could not be created or written; nothing left behind
+    };
+    enum class Icon
+    {
+        None,
+        Information,
+        Error,
+    };
+
+    Outcome outcome = Outcome::CannotCreate;
+    int source = 0;     // 1 or 2: the source that stopped the generation
+    int fieldCount = 0; // fields of that source's theme line, for TooFewFields
+    QString fileName;   // the upload file's full name, once one was chosen
+    QString error;      // the system's reason, for CannotOpenSource and CannotCreate
+    QString message;    // empty for the silent outcomes
+    QString caption;
+    Icon icon = Icon::None;
+
+    explicit operator bool() const { return outcome == Outcome::Created; }
+};
+
+// A theme name as it goes into the upload file's name: characters that would lead out of the
+// target directory or that file names cannot hold become "_". The file's content keeps the name.
+QString UploadFileNamePart(const QString& themeName);
+
+// The full name of one candidate: the target directory text unchanged, the separator,
+// "Colour Theme - NAME1 - NAME2", then " - " and the counter ("%04d") unless the counter is
+// negative, then ".ccr".
+QString UploadFileCandidate(const QString& targetDirectory, const QString& name1,
+                            const QString& name2, int counter);
+
+struct NewFileResult
+{
+    enum class Status
+    {
+        Created,
+        NameTaken, // something of that name exists; it was left untouched
+        Failed,    // nothing of that name is left behind
+    };
+
+    Status status = Status::Failed;
+    QString error;
+};
+
+// Creates the file only when nothing of that name exists and writes the content; a failed write
+// removes the file again.
+NewFileResult CreateNewFile(const QString& path, const QByteArray& content);
+
+// Writes a new upload file with the two sources' themes as Custom 1 and Custom 2 into the target
+// directory. The first free name of the series (plain, then counter 0000, 0001, ...) is taken, and
+// a file that appears under that name meanwhile moves the counter on: nothing is ever overwritten.
+UploadResult GenerateUploadFile(const ThemeTable& table, const QString& source1,
+                                const QString& source2, const QString& targetDirectory);

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "model/ThemeRecord.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+
+// The upload file carries two themes, "Custom 1" and "Custom 2", to the handset: three lines of
+// Latin-1 text, each ended by CR LF. Line 1 is fixed, line 2 names the two themes and line 3 holds
+// their 2 x 21 colours in the handset's 16-bit 5-6-5 form.
+
+inline constexpr int UploadThemeCount = 2;
+inline const QByteArray UploadHeaderLine =
+    QByteArrayLiteral(":QKV434F4C4F55525448454D4EBC0000000000000000000000000000000000000000ZQ");
+inline const QByteArray UploadLineEnd = QByteArrayLiteral("\r\n");
+
+// The 16-bit handset colour of a colour value: red in the top 5 bits, green in the middle 6, blue
+// in the low 5, each channel rounded to the nearest step.
+quint16 HandsetColour(ColourValue colour);
+
+// The 9-character entry of one colour in line 3: the handset colour's two bytes and the constant
+// byte 17, each as two upper-case hexadecimal digits followed by a comma ("F8,00,17,").
+QString UploadColourEntry(ColourValue colour);
+
+// A handset colour as the panel shows it: each channel widened back to 8 bits by repeating its
+// high bits in the low bits.
+ColourValue WidenHandsetColour(quint16 handset);
+
+struct UploadTheme
+{
+    QString tag;
+    QString name;
+    ThemeColours colours{};
+};
+
+// Why a theme's tag or name cannot go into line 2, or empty when it can: a comma would split the
+// line and a character beyond one byte cannot be stored.
+QString UploadThemeProblem(const UploadTheme& theme);
+
+// The whole file, byte for byte. The themes' texts must be free of UploadThemeProblem.
+QByteArray FormatUploadFile(const UploadTheme& custom1, const UploadTheme& custom2);
+
+struct DecodedUploadTheme
+{
+    QString tag;
+    QString name;
+    std::array<quint16, ColourRoleCount> colours{}; // handset colours in ColourRole order
+};
+
+struct UploadFileDecodeResult
+{
+    enum class Status
+    {
+        Decoded,
+        CannotOpen,
+        Malformed,
+    };
+
+    Status status = Status::Malformed;
+    QString error; // why the file could not be opened, or what is wrong with it
+    std::array<DecodedUploadTheme, UploadThemeCount> themes;
+
+    explicit operator bool() const { return status == Status::Decoded; }
+};
+
+// Reads the content of an upload file back; anything that differs from what FormatUploadFile
+// writes, apart from the texts of line 2 and the colour values, is refused with its reason.
+UploadFileDecodeResult DecodeUploadFile(const QByteArray& content);
+UploadFileDecodeResult ReadUploadFile(const QString& path);

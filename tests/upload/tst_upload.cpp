@@ -1,0 +1,541 @@
+#include "model/ThemeFile.h"
+#include "model/ThemeRecord.h"
+#include "upload/ThemeSource.h"
+#include "upload/UploadFile.h"
+#include "upload/UploadFormat.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+namespace {
+
+const QString DataDir = QStringLiteral(ZQ_TEST_DATA_DIR);
+const QString Smart = QStringLiteral("Internal - ZQ Smart");
+const QString Candy = QStringLiteral("Internal - ZQ Candy");
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString WriteFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        return {};
+    return path;
+}
+
+QStringList Entries(const QTemporaryDir& dir)
+{
+    return QDir(dir.path())
+        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+}
+
+// A theme line as a theme file holds it, with every colour at the given value.
+QByteArray ThemeLineText(const QByteArray& tag, const QByteArray& name, int fieldCount)
+{
+    QByteArrayList fields{tag, name};
+    while (fields.size() < fieldCount - 1)
+        fields << "10";
+    if (fields.size() < fieldCount)
+        fields << "0";
+    return fields.join(',');
+}
+
+ThemeTable BuiltIns()
+{
+    ThemeTable table;
+    FillBuiltInThemes(table);
+    return table;
+}
+
+QString InDir(const QTemporaryDir& dir, const QString& name)
+{
+    return dir.path() + QDir::separator() + name;
+}
+
+} // namespace
+
+class UploadTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void colourEntry_data();
+    void colourEntry();
+    void widenHandsetColour_data();
+    void widenHandsetColour();
+    void candidateNames_data();
+    void candidateNames();
+
+    void builtInThemesMatchFixture();
+    void themeFilesMatchFixture();
+    void sameThemeTwice();
+    void seriesNeverOverwrites();
+    void silentFailuresWriteNothing_data();
+    void silentFailuresWriteNothing();
+    void missingDirectoryReportsFailure();
+    void unstorableNamesAreRefused_data();
+    void unstorableNamesAreRefused();
+    void nameCannotLeaveTargetDirectory_data();
+    void nameCannotLeaveTargetDirectory();
+
+    void createNeverTruncatesExistingFile();
+    void danglingLinkMovesCounterOn();
+    void failedWriteLeavesNoFile();
+
+    void decodeReadsBackWhatWasWritten();
+    void decodeRefusesDamagedFiles_data();
+    void decodeRefusesDamagedFiles();
+    void decodeReportsUnreadableFile();
+};
+
+void UploadTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void UploadTest::colourEntry_data()
+{
+    QTest::addColumn<int>("red");
+    QTest::addColumn<int>("green");
+    QTest::addColumn<int>("blue");
+    QTest::addColumn<QString>("entry");
+
+    QTest::newRow("white") << 255 << 255 << 255 << "FF,FF,17,";
+    QTest::newRow("black") << 0 << 0 << 0 << "00,00,17,";
+    QTest::newRow("red") << 255 << 0 << 0 << "F8,00,17,";
+    QTest::newRow("green") << 0 << 255 << 0 << "07,E0,17,";
+    QTest::newRow("blue") << 0 << 0 << 255 << "00,1F,17,";
+    QTest::newRow("grey") << 128 << 128 << 128 << "84,10,17,";
+    QTest::newRow("yellow") << 255 << 255 << 0 << "FF,E0,17,";
+    // 4 * 31 / 255 = 0.486 rounds down, 5 * 31 / 255 = 0.608 rounds up: no truncation.
+    QTest::newRow("red rounds down") << 4 << 0 << 0 << "00,00,17,";
+    QTest::newRow("red rounds up") << 5 << 0 << 0 << "08,00,17,";
+    QTest::newRow("green rounds up") << 0 << 3 << 0 << "00,20,17,";
+    QTest::newRow("hex letters upper-case") << 0xAB << 0xCD << 0xEF << "AE,7D,17,";
+}
+
+void UploadTest::colourEntry()
+{
+    QFETCH(int, red);
+    QFETCH(int, green);
+    QFETCH(int, blue);
+    QFETCH(QString, entry);
+    QCOMPARE(UploadColourEntry(MakeColour(red, green, blue)), entry);
+}
+
+void UploadTest::widenHandsetColour_data()
+{
+    QTest::addColumn<int>("handset");
+    QTest::addColumn<int>("red");
+    QTest::addColumn<int>("green");
+    QTest::addColumn<int>("blue");
+
+    QTest::newRow("white") << 0xFFFF << 255 << 255 << 255;
+    QTest::newRow("black") << 0x0000 << 0 << 0 << 0;
+    QTest::newRow("red") << 0xF800 << 255 << 0 << 0;
+    QTest::newRow("green") << 0x07E0 << 0 << 255 << 0;
+    QTest::newRow("blue") << 0x001F << 0 << 0 << 255;
+    QTest::newRow("grey") << 0x8410 << 0x84 << 0x82 << 0x84;
+    QTest::newRow("lowest steps") << 0x0821 << 0x08 << 0x04 << 0x08;
+}
+
+void UploadTest::widenHandsetColour()
+{
+    QFETCH(int, handset);
+    QFETCH(int, red);
+    QFETCH(int, green);
+    QFETCH(int, blue);
+    QCOMPARE(WidenHandsetColour(quint16(handset)), MakeColour(red, green, blue));
+}
+
+void UploadTest::candidateNames_data()
+{
+    const QString sep = QDir::separator();
+    QTest::addColumn<QString>("directory");
+    QTest::addColumn<int>("counter");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("plain") << "D" << -1 << "D" + sep + "Colour Theme - A - B.ccr";
+    QTest::newRow("first counter") << "D" << 0 << "D" + sep + "Colour Theme - A - B - 0000.ccr";
+    QTest::newRow("four digits") << "D" << 9999 << "D" + sep + "Colour Theme - A - B - 9999.ccr";
+    QTest::newRow("five digits") << "D" << 10000 << "D" + sep + "Colour Theme - A - B - 10000.ccr";
+    QTest::newRow("directory kept as given")
+        << "D" + sep << -1 << "D" + sep + sep + "Colour Theme - A - B.ccr";
+}
+
+void UploadTest::candidateNames()
+{
+    QFETCH(QString, directory);
+    QFETCH(int, counter);
+    QFETCH(QString, expected);
+    QCOMPARE(UploadFileCandidate(directory, QStringLiteral("A"), QStringLiteral("B"), counter),
+             expected);
+}
+
+void UploadTest::builtInThemesMatchFixture()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const UploadResult result = GenerateUploadFile(BuiltIns(), Smart, Candy, dir.path());
+
+    const QString expectedName =
+        InDir(dir, QStringLiteral("Colour Theme - ZQ Smart - ZQ Candy.ccr"));
+    QVERIFY(result);
+    QCOMPARE(result.fileName, expectedName);
+    QCOMPARE(result.message, QStringLiteral("Created file %1 for upload.").arg(expectedName));
+    QCOMPARE(result.caption, QStringLiteral("Upload File Creation"));
+    QCOMPARE(result.icon, UploadResult::Icon::Information);
+
+    const QByteArray written = ReadAll(expectedName);
+    QCOMPARE(written, ReadAll(DataDir + QStringLiteral("/smart-candy.ccr")));
+    const QList<QByteArray> lines = written.split('\n');
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[0].size(), 70 + 1);
+    QCOMPARE(lines[2].size(), 383 + 1);
+    QVERIFY(lines[3].isEmpty());
+}
+
+void UploadTest::themeFilesMatchFixture()
+{
+    // odd.thm: tag "XY", field 2 " Odd Café" (not its file name), 67 fields, colour numbers
+    // 256, 300, -1, "abc", " 12x", "+7", -256, 511, 1000.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const UploadResult result =
+        GenerateUploadFile(BuiltIns(), DataDir + QStringLiteral("/alpha.thm"),
+                           DataDir + QStringLiteral("/odd.thm"), dir.path());
+
+    const QString expectedName =
+        InDir(dir, QStringLiteral("Colour Theme - Alpha -  Odd Caf\u00e9.ccr"));
+    QVERIFY(result);
+    QCOMPARE(result.fileName, expectedName);
+    QCOMPARE(ReadAll(expectedName), ReadAll(DataDir + QStringLiteral("/alpha-odd.ccr")));
+}
+
+void UploadTest::sameThemeTwice()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const UploadResult result = GenerateUploadFile(BuiltIns(), Smart, Smart, dir.path());
+    QVERIFY(result);
+    QCOMPARE(result.fileName, InDir(dir, QStringLiteral("Colour Theme - ZQ Smart - ZQ Smart.ccr")));
+
+    const QByteArray colours = ReadAll(result.fileName).split('\n').at(2).chopped(1);
+    QCOMPARE(colours.mid(0, 189), colours.mid(192, 189));
+    QCOMPARE(colours.mid(189, 3), QByteArray("00,"));
+    QVERIFY(colours.endsWith(",00"));
+}
+
+void UploadTest::seriesNeverOverwrites()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const ThemeTable table = BuiltIns();
+
+    const QStringList expected{
+        QStringLiteral("Colour Theme - ZQ Smart - ZQ Candy.ccr"),
+        QStringLiteral("Colour Theme - ZQ Smart - ZQ Candy - 0000.ccr"),
+        QStringLiteral("Colour Theme - ZQ Smart - ZQ Candy - 0001.ccr"),
+    };
+    // The first file is marked: a later generation that truncated it would show.
+    const UploadResult first = GenerateUploadFile(table, Smart, Candy, dir.path());
+    QVERIFY(first);
+    QFile marked(first.fileName);
+    QVERIFY(marked.open(QIODevice::Append));
+    marked.write("mark");
+    marked.close();
+
+    for (int i = 1; i < expected.size(); ++i) {
+        const UploadResult result = GenerateUploadFile(table, Smart, Candy, dir.path());
+        QVERIFY(result);
+        QCOMPARE(result.fileName, InDir(dir, expected[i]));
+    }
+    QCOMPARE(Entries(dir), QStringList({expected[1], expected[2], expected[0]}));
+    QVERIFY(ReadAll(first.fileName).endsWith("mark"));
+    QCOMPARE(ReadAll(InDir(dir, expected[2])),
+             ReadAll(DataDir + QStringLiteral("/smart-candy.ccr")));
+}
+
+void UploadTest::silentFailuresWriteNothing_data()
+{
+    QTest::addColumn<QByteArray>("themeText"); // written to theme.thm; empty: no such file
+    QTest::addColumn<QString>("source");       // "file" for theme.thm
+    QTest::addColumn<int>("position");
+    QTest::addColumn<UploadResult::Outcome>("outcome");
+    QTest::addColumn<int>("fieldCount");
+
+    const QString file = QStringLiteral("file");
+    const auto tooFew = UploadResult::Outcome::TooFewFields;
+    QTest::newRow("65 fields as Custom 1")
+        << ThemeLineText("ZQ", "A", 65) << file << 1 << tooFew << 65;
+    QTest::newRow("65 fields as Custom 2")
+        << ThemeLineText("ZQ", "A", 65) << file << 2 << tooFew << 65;
+    QTest::newRow("empty first line") << QByteArray("\r\n") << file << 1 << tooFew << 1;
+    QTest::newRow("66 fields on line 2 only")
+        << "ZQ,A\n" + ThemeLineText("ZQ", "A", 66) << file << 2 << tooFew << 2;
+    QTest::newRow("unreadable file")
+        << QByteArray() << file << 1 << UploadResult::Outcome::CannotOpenSource << 0;
+    QTest::newRow("unknown built-in")
+        << QByteArray() << "Internal - ZQ Nowhere" << 2 << UploadResult::Outcome::NoSuchTheme << 0;
+    QTest::newRow("built-in name is case-sensitive")
+        << QByteArray() << "Internal - zq smart" << 1 << UploadResult::Outcome::NoSuchTheme << 0;
+    QTest::newRow("empty slot's name")
+        << QByteArray() << "Internal - " << 1 << UploadResult::Outcome::NoSuchTheme << 0;
+}
+
+void UploadTest::silentFailuresWriteNothing()
+{
+    QFETCH(QByteArray, themeText);
+    QFETCH(QString, source);
+    QFETCH(int, position);
+    QFETCH(UploadResult::Outcome, outcome);
+    QFETCH(int, fieldCount);
+
+    QTemporaryDir themes;
+    QTemporaryDir target;
+    QVERIFY(themes.isValid() && target.isValid());
+    if (source == QLatin1String("file")) {
+        source = InDir(themes, QStringLiteral("theme.thm"));
+        if (!themeText.isEmpty())
+            QVERIFY(!WriteFile(source, themeText).isEmpty());
+    }
+    const QString first = position == 1 ? source : Smart;
+    const QString second = position == 2 ? source : Smart;
+
+    const UploadResult result = GenerateUploadFile(BuiltIns(), first, second, target.path());
+    QVERIFY(!result);
+    QCOMPARE(result.outcome, outcome);
+    QCOMPARE(result.source, position);
+    QCOMPARE(result.fieldCount, fieldCount);
+    QVERIFY(result.message.isEmpty());
+    QCOMPARE(result.icon, UploadResult::Icon::None);
+    QVERIFY(Entries(target).isEmpty());
+}
+
+void UploadTest::missingDirectoryReportsFailure()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString missing = InDir(dir, QStringLiteral("missing"));
+    const UploadResult result = GenerateUploadFile(BuiltIns(), Smart, Candy, missing);
+    QVERIFY(!result);
+    QCOMPARE(result.outcome, UploadResult::Outcome::CannotCreate);
+    QCOMPARE(result.message, QStringLiteral("Unable to create target file."));
+    QCOMPARE(result.caption, QStringLiteral("Upload File Creation"));
+    QCOMPARE(result.icon, UploadResult::Icon::Error);
+    QVERIFY(!result.error.isEmpty());
+    QVERIFY(Entries(dir).isEmpty());
+}
+
+void UploadTest::unstorableNamesAreRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("beyond one byte") << QStringLiteral("Deep \u03a9");
+    QTest::newRow("comma") << QStringLiteral("Deep,Blue");
+}
+
+void UploadTest::unstorableNamesAreRefused()
+{
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    ThemeTable table = BuiltIns();
+    table[6] = {true, name, table[0].colours};
+
+    const UploadResult result =
+        GenerateUploadFile(table, Smart, ThemeSource::ForBuiltIn(name), dir.path());
+    QVERIFY(!result);
+    QCOMPARE(result.outcome, UploadResult::Outcome::NameNotStorable);
+    QCOMPARE(result.source, 2);
+    QVERIFY(result.message.contains(name));
+    QCOMPARE(result.icon, UploadResult::Icon::Error);
+    QVERIFY(Entries(dir).isEmpty());
+}
+
+void UploadTest::nameCannotLeaveTargetDirectory_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("one level up") << QByteArray("/../escaped");
+    QTest::newRow("two levels up") << QByteArray("/../../escaped");
+    QTest::newRow("native separators")
+        << QDir::toNativeSeparators(QStringLiteral("/../escaped")).toLatin1();
+}
+
+void UploadTest::nameCannotLeaveTargetDirectory()
+{
+    QFETCH(QByteArray, name);
+    QTemporaryDir themes;
+    QTemporaryDir outer;
+    QVERIFY(themes.isValid() && outer.isValid());
+    // With the directory "Colour Theme - " present, a name taken as a path would really lead
+    // out of the target directory.
+    const QString target = InDir(outer, QStringLiteral("inner/target"));
+    QVERIFY(QDir().mkpath(target + QStringLiteral("/Colour Theme - ")));
+    const QString source =
+        WriteFile(InDir(themes, QStringLiteral("x.thm")), ThemeLineText("ZQ", name, 66));
+
+    const UploadResult result = GenerateUploadFile(BuiltIns(), source, Smart, target);
+    QVERIFY(result);
+    const QStringList inTarget = QDir(target).entryList(QDir::Files);
+    QCOMPARE(inTarget.size(), 1);
+    QCOMPARE(result.fileName, target + QDir::separator() + inTarget.first());
+    QCOMPARE(Entries(outer), QStringList{QStringLiteral("inner")});
+    QCOMPARE(QDir(InDir(outer, QStringLiteral("inner"))).entryList(QDir::Files), QStringList());
+    // The file's content keeps the name as read.
+    QVERIFY(ReadAll(result.fileName).split('\n').at(1).startsWith(":QKVBC,ZQ," + name + ",ZQ,"));
+}
+
+void UploadTest::createNeverTruncatesExistingFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = InDir(dir, QStringLiteral("taken.ccr"));
+    QVERIFY(!WriteFile(path, "earlier upload").isEmpty());
+
+    const NewFileResult taken = CreateNewFile(path, "new content");
+    QCOMPARE(taken.status, NewFileResult::Status::NameTaken);
+    QCOMPARE(ReadAll(path), QByteArray("earlier upload"));
+
+    const QString fresh = InDir(dir, QStringLiteral("fresh.ccr"));
+    QCOMPARE(CreateNewFile(fresh, "new content").status, NewFileResult::Status::Created);
+    QCOMPARE(ReadAll(fresh), QByteArray("new content"));
+}
+
+void UploadTest::danglingLinkMovesCounterOn()
+{
+#ifdef Q_OS_UNIX
+    // A name that cannot be opened for reading looks free but is taken: creation must not follow
+    // the link, and the next counter is used instead.
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    QVERIFY(dir.isValid() && elsewhere.isValid());
+    const QString outside = InDir(elsewhere, QStringLiteral("outside.ccr"));
+    QVERIFY(
+        QFile::link(outside, InDir(dir, QStringLiteral("Colour Theme - ZQ Smart - ZQ Candy.ccr"))));
+
+    const UploadResult result = GenerateUploadFile(BuiltIns(), Smart, Candy, dir.path());
+    QVERIFY(result);
+    QCOMPARE(result.fileName,
+             InDir(dir, QStringLiteral("Colour Theme - ZQ Smart - ZQ Candy - 0000.ccr")));
+    QVERIFY(!QFile::exists(outside));
+#else
+    QSKIP("symbolic links need a Unix file system here");
+#endif
+}
+
+void UploadTest::failedWriteLeavesNoFile()
+{
+#ifdef Q_OS_UNIX
+    // A file size limit makes the write fail after the file was created, as a full disk would.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = InDir(dir, QStringLiteral("partial.ccr"));
+
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 16;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const NewFileResult result = CreateNewFile(path, QByteArray(4096, 'x'));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QCOMPARE(result.status, NewFileResult::Status::Failed);
+    QVERIFY(!result.error.isEmpty());
+    QVERIFY(!QFile::exists(path));
+#else
+    QSKIP("the file size limit is a Unix facility");
+#endif
+}
+
+void UploadTest::decodeReadsBackWhatWasWritten()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString odd = DataDir + QStringLiteral("/odd.thm");
+    const UploadResult written = GenerateUploadFile(BuiltIns(), odd, Candy, dir.path());
+    QVERIFY(written);
+
+    const UploadFileDecodeResult decoded = ReadUploadFile(written.fileName);
+    QVERIFY2(decoded, qPrintable(decoded.error));
+
+    const ThemeFileReadResult oddTheme = ReadThemeFile(odd);
+    QVERIFY(oddTheme);
+    QCOMPARE(decoded.themes[0].tag, QStringLiteral("XY"));
+    QCOMPARE(decoded.themes[0].name, QStringLiteral(" Odd Caf\u00e9"));
+    QCOMPARE(decoded.themes[1].tag, QStringLiteral("ZQ"));
+    QCOMPARE(decoded.themes[1].name, QStringLiteral("ZQ Candy"));
+    const std::array<ThemeColours, 2> sent{oddTheme.colours, BuiltIns()[2].colours};
+    for (int t = 0; t < 2; ++t) {
+        for (int role = 0; role < ColourRoleCount; ++role)
+            QCOMPARE(decoded.themes[t].colours[role], HandsetColour(sent[t][role]));
+    }
+}
+
+void UploadTest::decodeRefusesDamagedFiles_data()
+{
+    QTest::addColumn<QByteArray>("content");
+
+    const QByteArray good = ReadAll(DataDir + QStringLiteral("/smart-candy.ccr"));
+    QVERIFY(DecodeUploadFile(good));
+    const auto replaced = [&good](qsizetype at, qsizetype length, const QByteArray& by) {
+        return QByteArray(good).replace(at, length, by);
+    };
+    const qsizetype line2 = good.indexOf('\n') + 1;
+    const qsizetype line3 = good.indexOf('\n', line2) + 1;
+
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("line feeds only") << QByteArray(good).replace("\r\n", "\n");
+    QTest::newRow("no final line end") << good.chopped(2);
+    QTest::newRow("text after line 3") << good + "x";
+    QTest::newRow("fourth line") << good + "\r\n";
+    QTest::newRow("line 3 missing") << good.left(line3);
+    QTest::newRow("header letter E instead of N") << replaced(24, 2, "45");
+    QTest::newRow("header one zero short") << replaced(30, 1, "");
+    QTest::newRow("line 2 with five fields") << replaced(line2, 7, ":QKVBC");
+    QTest::newRow("line 2 start") << replaced(line2, 6, ":QKVBD");
+    QTest::newRow("line 2 end") << replaced(line3 - 4, 2, "ZZ");
+    QTest::newRow("line 3 one short") << replaced(line3, 1, "");
+    QTest::newRow("constant byte not 17") << replaced(line3 + 6, 2, "18");
+    QTest::newRow("lower-case hex") << replaced(line3 + 9, 2, "ff");
+    QTest::newRow("not hex") << replaced(line3, 2, "G0");
+    QTest::newRow("comma missing") << replaced(line3 + 2, 1, ";");
+    QTest::newRow("separator not 00,") << replaced(line3 + 189, 3, "01,");
+    QTest::newRow("end not 00") << replaced(line3 + 381, 2, "0Z");
+}
+
+void UploadTest::decodeRefusesDamagedFiles()
+{
+    QFETCH(QByteArray, content);
+    const UploadFileDecodeResult result = DecodeUploadFile(content);
+    QVERIFY(!result);
+    QCOMPARE(result.status, UploadFileDecodeResult::Status::Malformed);
+    QVERIFY(!result.error.isEmpty());
+}
+
+void UploadTest::decodeReportsUnreadableFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const UploadFileDecodeResult result = ReadUploadFile(InDir(dir, QStringLiteral("none.ccr")));
+    QCOMPARE(result.status, UploadFileDecodeResult::Status::CannotOpen);
+    QVERIFY(!result.error.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(UploadTest)
+#include "tst_upload.moc"
