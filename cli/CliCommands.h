@@ -6,3 +6,4 @@ struct Invocation;
 int RunBuiltins(const Invocation& invocation);
 int RunLine(const Invocation& invocation);
 int RunExport(const Invocation& invocation);
+int RunRender(const Invocation& invocation);

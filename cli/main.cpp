@@ -21,6 +21,7 @@ const Command Commands[] = {
     {"builtins", RunBuiltins, false},
     {"line", RunLine, false},
     {"export", RunExport, false},
+    {"render", RunRender, true},
 };
 
 const Command* FindCommand(const QString& name)
