@@ -145,6 +145,8 @@ void FillPolygonIcon(const ScreenSurface& surface, int role, QPoint anchor,
 
 void DrawRoleMarker(const ScreenSurface& surface, int role, int selectedRole)
 {
+    if (role < 0 || role >= ColourRoleCount)
+        return;
     const RoleMarker& marker = RoleMarkers()[role];
     const QPoint origin = surface.slot.origin;
     const QPoint centre = origin + marker.centre;
