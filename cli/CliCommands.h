@@ -9,3 +9,4 @@ int RunExport(const Invocation& invocation);
 int RunCheck(const Invocation& invocation);
 int RunUpload(const Invocation& invocation);
 int RunDecode(const Invocation& invocation);
+int RunRender(const Invocation& invocation);

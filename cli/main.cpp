@@ -4,7 +4,9 @@
 #include "shell/Version.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -20,6 +22,7 @@ struct Command
 const Command Commands[] = {
     {"builtins", RunBuiltins, false}, {"line", RunLine, false},     {"export", RunExport, false},
     {"check", RunCheck, false},       {"upload", RunUpload, false}, {"decode", RunDecode, false},
+    {"render", RunRender, true},
 };
 
 const Command* FindCommand(const QString& name)
@@ -68,9 +71,17 @@ int main(int argc, char* argv[])
     // zqtheme never opens a window: drawing works without a display, and the other commands do
     // without the GUI entirely.
     std::unique_ptr<QCoreApplication> app;
+    // Outside a desktop session the GUI start-up wants a private runtime folder; one of our own
+    // keeps its complaint off stderr, where only failures belong.
+    std::unique_ptr<QTemporaryDir> runtimeDirectory;
     if (command && command->draws) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+            runtimeDirectory = std::make_unique<QTemporaryDir>();
+            if (runtimeDirectory->isValid())
+                qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDirectory->path()));
+        }
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);

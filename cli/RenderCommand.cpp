@@ -1,0 +1,106 @@
+#include "CliCommands.h"
+#include "CliSupport.h"
+
+#include "model/ColourRole.h"
+#include "preview/ScreenColours.h"
+#include "preview/ScreenRenderer.h"
+#include "preview/ScreenTables.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QSaveFile>
+
+#include <optional>
+
+namespace {
+
+// The large preview's image leaves room around the screen for the markers.
+constexpr int LargeImageWidth = 480;
+constexpr int LargeImageHeight = 320;
+
+// An option's whole number within [least, most]; the wrong-arguments message when it is not.
+std::optional<int> NumberOption(const Invocation& invocation, const QString& name, int fallback,
+                                int least, int most)
+{
+    if (!invocation.parser.isSet(name))
+        return fallback;
+    const QString text = invocation.parser.value(name);
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < least || value > most) {
+        FailWithUsage(QStringLiteral("--%1 must be a number from %2 to %3, not \"%4\"")
+                          .arg(name)
+                          .arg(least)
+                          .arg(most)
+                          .arg(text));
+        return std::nullopt;
+    }
+    return value;
+}
+
+QImage RenderSlot(const ThemeColours& colours, int screen, bool thumbnail, int selectedRole)
+{
+    const QSize size = thumbnail ? QSize(int(ScreenCanvas::Width * ThumbnailScale),
+                                         int(ScreenCanvas::Height * ThumbnailScale))
+                                 : QSize(LargeImageWidth, LargeImageHeight);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(FormBackgroundColour);
+    const PreviewSlot slot =
+        PreviewSlot::CentredIn(image.rect(), thumbnail ? ThumbnailScale : LargeScale);
+    QPainter painter(&image);
+    DrawHandsetScreen(painter, slot, screen, colours, selectedRole, !thumbnail);
+    return image;
+}
+
+// Writes the image whole or not at all.
+bool WriteImage(const QImage& image, const QString& path, QString& error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = file.errorString();
+        return false;
+    }
+    if (!image.save(&file, "PNG")) {
+        error = file.error() != QFileDevice::NoError ? file.errorString()
+                                                     : QStringLiteral("the image was not encoded");
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int RunRender(const Invocation& invocation)
+{
+    if (!ExpectArguments(invocation, 1, 1) ||
+        !RefuseOptions(invocation,
+                       {QStringLiteral("o"), QStringLiteral("output"), QStringLiteral("screen"),
+                        QStringLiteral("thumbnail"), QStringLiteral("select")}))
+        return ExitWrongInput;
+    const QString output = invocation.parser.value(QStringLiteral("output"));
+    if (output.isEmpty())
+        return FailWithUsage(QStringLiteral("render needs the image to write: -o PNG"));
+    const std::optional<int> screen =
+        NumberOption(invocation, QStringLiteral("screen"), 0, 0, ScreenCount - 1);
+    if (!screen)
+        return ExitWrongInput;
+    const std::optional<int> selected =
+        NumberOption(invocation, QStringLiteral("select"), -1, 0, NamedRoleCount - 1);
+    if (!selected)
+        return ExitWrongInput;
+
+    const std::optional<LoadedTheme> theme = LoadTheme(invocation.arguments.at(0));
+    if (!theme)
+        return ExitWrongInput;
+
+    const bool thumbnail = invocation.parser.isSet(QStringLiteral("thumbnail"));
+    const QImage image = RenderSlot(theme->colours, *screen, thumbnail, *selected);
+    if (QString error; !WriteImage(image, output, error))
+        return Fail(ExitFailed, QStringLiteral("cannot write image \"%1\": %2").arg(output, error));
+    return ExitOk;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "model/ThemeRecord.h"
+#include "preview/ScreenGeometry.h"
+#include "preview/ScreenText.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QSizeF>
+#include <QString>
+
+#include <span>
+
+class QPainter;
+
+// What every drawing primitive works with for one slot: the painter on the surface, where and how
+// large the screen is, the theme's colours and the DPI factor of the surface.
+struct ScreenSurface
+{
+    QPainter& painter;
+    const PreviewSlot& slot;
+    const ThemeColours& colours;
+    double dpiFactor = 1.0;
+};
+
+// The primitives take canvas coordinates and place them in the slot; each makes its own pen,
+// brush, path and font and leaves the painter's pen, brush and font changed.
+void DrawRoundedFrame(const ScreenSurface& surface, int role, int penWidth, int x, int y, int w,
+                      int h);
+void FillRoundedBox(const ScreenSurface& surface, int role, int corner, int x, int y, int w, int h);
+void DrawScreenText(const ScreenSurface& surface, TextStyle style, int role, const QString& text,
+                    int x, int y, double nominal);
+void DrawValueText(const ScreenSurface& surface, int role, std::span<const double> values, int x,
+                   int y, double nominal);
+void DrawCellBadge(const ScreenSurface& surface, int cell, int x, int y);
+void FillCornerTriangle(const ScreenSurface& surface, int x, int y);
+void FillPolygonIcon(const ScreenSurface& surface, int role, QPoint anchor,
+                     std::span<const QPoint> offsets);
+// The marker of a role, unscaled, with the grey ring when it is the selected role.
+void DrawRoleMarker(const ScreenSurface& surface, int role, int selectedRole);
+
+// The readings as the handset shows them: two decimals each, separated by one space.
+QString FormatValues(std::span<const double> values);
+
+// Where a badge's text box goes so that the text sits in the middle of the badge: all integer,
+// the measured size truncated first, every halving truncated.
+QPoint BadgeTextPoint(const QRect& badge, const QSizeF& measured);
+
+// Draws screen 0 to 4 into the slot: the placeholder in the form's colour, the screen's
+// background, the status area, the screen's own elements and, when asked, the role markers that
+// the screen shows. selectedRole is -1 when no role is selected. The painter's state is left as
+// it was found.
+void DrawHandsetScreen(QPainter& painter, const PreviewSlot& slot, int screen,
+                       const ThemeColours& colours, int selectedRole, bool markers);
