@@ -64,8 +64,10 @@ bool RefuseOptions(const Invocation& invocation, const QStringList& allowed)
 {
     for (const QString& option : invocation.parser.optionNames()) {
         if (!allowed.contains(option)) {
+            const QString typed =
+                (option.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + option;
             FailWithUsage(
-                QStringLiteral("option \"%1\" does not apply to this command").arg(option));
+                QStringLiteral("option \"%1\" does not apply to this command").arg(typed));
             return false;
         }
     }

@@ -25,7 +25,7 @@ QColor RoleColour(const ScreenSurface& surface, int role)
     return ThemeColour(surface.colours[role]);
 }
 
-// Lines keep square ends and sharp joins, the way the handset's drawing library strokes them.
+// Lines end flat at their end points and keep sharp joins, as the preview has always drawn them.
 QPen SolidPen(const QColor& colour, qreal width)
 {
     return QPen(colour, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);

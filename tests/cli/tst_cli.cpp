@@ -62,6 +62,8 @@ private slots:
     void uploadFailures();
     void decodeRefuses_data();
     void decodeRefuses();
+    void render_data();
+    void render();
 };
 
 void TestCli::builtins()
@@ -380,6 +382,58 @@ void TestCli::decodeRefuses()
     QVERIFY2(run.err.startsWith("zqtheme: "), run.err.constData());
     QCOMPARE(run.err.count('\n'), 1);
     QVERIFY(run.err.contains("x.ccr"));
+}
+
+// Width and height from a PNG's header chunk; an invalid size when the bytes are no PNG.
+QSize PngSize(const QByteArray& png)
+{
+    if (!png.startsWith("\x89PNG\r\n\x1a\n") || png.size() < 24 || png.mid(12, 4) != "IHDR")
+        return {};
+    const auto bigEndian = [&png](int at) {
+        return int(quint8(png[at]) << 24 | quint8(png[at + 1]) << 16 | quint8(png[at + 2]) << 8 |
+                   quint8(png[at + 3]));
+    };
+    return {bigEndian(16), bigEndian(20)};
+}
+
+void TestCli::render_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QSize>("size"); // of the image written, when the run succeeds
+
+    QTest::newRow("default screen") << QStringList{} << 0 << QSize(480, 320);
+    QTest::newRow("screen 4 with a ring")
+        << QStringList{"--screen", "4", "--select", "17"} << 0 << QSize(480, 320);
+    QTest::newRow("thumbnail") << QStringList{"--screen", "2", "--thumbnail"} << 0
+                               << QSize(200, 120);
+    QTest::newRow("screen 5") << QStringList{"--screen", "5"} << 2 << QSize();
+    QTest::newRow("screen not a number") << QStringList{"--screen", "one"} << 2 << QSize();
+    QTest::newRow("select 18") << QStringList{"--select", "18"} << 2 << QSize();
+    QTest::newRow("select -1") << QStringList{"--select=-1"} << 2 << QSize();
+    QTest::newRow("unwritable image") << QStringList{"-o", "missing folder/x.png"} << 1 << QSize();
+}
+
+void TestCli::render()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, exitCode);
+    QFETCH(QSize, size);
+
+    QTemporaryDir dir;
+    QStringList arguments{QStringLiteral("render"), QStringLiteral("Internal - ZQ Candy")};
+    if (!options.contains(QStringLiteral("-o")))
+        arguments << QStringLiteral("-o") << QStringLiteral("shot.png");
+    const Run run = Zqtheme(arguments + options, dir.path());
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY(run.out.isEmpty());
+    if (exitCode == 0) {
+        QVERIFY2(run.err.isEmpty(), run.err.constData());
+        QCOMPARE(PngSize(ReadBytes(dir.filePath(QStringLiteral("shot.png")))), size);
+    } else {
+        QVERIFY2(run.err.startsWith("zqtheme: "), run.err.constData());
+        QVERIFY(QDir(dir.path()).isEmpty());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCli)
