@@ -3,6 +3,8 @@
 
 #include "model/ThemeFile.h"
 
+#include <cstdio>
+
 int RunBuiltins(const Invocation& invocation)
 {
     if (!ExpectArguments(invocation, 0, 0) || !RefuseOptions(invocation))
@@ -21,7 +23,9 @@ int RunLine(const Invocation& invocation)
     const std::optional<LoadedTheme> theme = LoadTheme(invocation.arguments.at(0));
     if (!theme)
         return ExitWrongInput;
-    PrintLine(FormatThemeLine(theme->name, theme->colours));
+    // The bytes a theme file of this theme would hold, one byte a character, then a line end.
+    const QByteArray line = FormatThemeLine(theme->name, theme->colours).toLatin1() + '\n';
+    std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
     return ExitOk;
 }
 

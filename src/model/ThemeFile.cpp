@@ -91,6 +91,11 @@ QString ThemeNameProblem(const QString& name)
         return QStringLiteral(
                    "The theme name \"%1\" holds a comma, which a theme file cannot store.")
             .arg(name);
+    // The line would end at the line feed and never read back.
+    if (name.contains(QLatin1Char('\n')))
+        return QStringLiteral(
+                   "The theme name \"%1\" holds a line break, which a theme file cannot store.")
+            .arg(name);
     for (QChar c : name) {
         if (c.unicode() > 0xFF)
             return QStringLiteral("The theme name \"%1\" holds the character \"%2\", which a theme "
@@ -102,6 +107,9 @@ QString ThemeNameProblem(const QString& name)
 
 ThemeFileWriteResult WriteThemeFile(const QString& path, const ThemeColours& colours)
 {
+    CDiskObject disk;
+    if (disk.FileNamePart(path).isEmpty() && disk.ErrorText() == CDiskObject::InternalErrorText)
+        return {false, QStringLiteral("\"%1\" cannot be used as a theme file name.").arg(path)};
     const QString name = ThemeNameForPath(path);
     if (QString problem = ThemeNameProblem(name); !problem.isEmpty())
         return {false, problem};

@@ -46,7 +46,12 @@ QString CRegistryStringValue::ReadValue()
     const UserSettings settings(location.organization, location.application);
     if (settings.status() != QSettings::NoError || !settings.contains(location.key))
         return m_defaultValue;
-    QString text = settings.value(location.key).toString();
+    // A hand-edited text with a bare comma comes back from the file as a list; it is still one
+    // text.
+    const QVariant stored = settings.value(location.key);
+    QString text = stored.typeId() == QMetaType::QStringList
+                       ? stored.toStringList().join(QLatin1Char(','))
+                       : stored.toString();
     // A stored text ends at its first NUL, as a C string would.
     const qsizetype nul = text.indexOf(QChar(0));
     if (nul >= 0)

@@ -31,7 +31,7 @@ bool CDiskObject::MakeAbsoluteFilePath(QString& path)
 {
     path = QDir::toNativeSeparators(path);
     if (QDir::isRelativePath(path)) {
-        const bool directoryForm = path.endsWith(Separator);
+        const bool directoryForm = path.isEmpty() || path.endsWith(Separator);
         path = QDir::toNativeSeparators(QDir::cleanPath(QDir::currentPath() + QLatin1Char('/') +
                                                         QDir::fromNativeSeparators(path)));
         if (directoryForm && !path.endsWith(Separator))
@@ -202,7 +202,10 @@ bool CDiskObject::ListFilesMatching(const QString& pattern, const QString& direc
     }
     for (const QString& name : names) {
         const QString fullPath = qualified + name;
-        list.insert(std::upper_bound(list.begin(), list.end(), fullPath), fullPath);
+        const auto greater =
+            std::find_if(list.begin(), list.end(),
+                         [&fullPath](const QString& entry) { return fullPath < entry; });
+        list.insert(greater, fullPath);
     }
     return true;
 }

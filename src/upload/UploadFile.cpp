@@ -93,6 +93,7 @@ UploadResult GenerateUploadFile(const ThemeTable& table, const QString& source1,
     const std::array<QString, UploadThemeCount> sources{source1, source2};
 
     std::array<QString, UploadThemeCount> lines;
+    std::array<bool, UploadThemeCount> unknown{};
     for (int i = 0; i < UploadThemeCount; ++i) {
         const ThemeSource::Line line = ThemeSource::ThemeLineOf(table, sources[i]);
         if (line.status == ThemeSource::Line::Status::CannotOpen) {
@@ -100,13 +101,16 @@ UploadResult GenerateUploadFile(const ThemeTable& table, const QString& source1,
             result.error = line.error;
             return result;
         }
-        if (line.status == ThemeSource::Line::Status::NoSuchTheme)
-            return Stopped(UploadResult::Outcome::NoSuchTheme, i + 1);
         lines[i] = line.text;
+        unknown[i] = line.status == ThemeSource::Line::Status::NoSuchTheme;
     }
 
+    // An unknown built-in leaves its line empty, so it stops the run with the field counts, after
+    // both sources have been read.
     std::array<UploadTheme, UploadThemeCount> themes;
     for (int i = 0; i < UploadThemeCount; ++i) {
+        if (unknown[i])
+            return Stopped(UploadResult::Outcome::NoSuchTheme, i + 1);
         const ParsedThemeLine parsed = ParseThemeLine(lines[i]);
         if (!parsed.IsComplete()) {
             UploadResult result = Stopped(UploadResult::Outcome::TooFewFields, i + 1);

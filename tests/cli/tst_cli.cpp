@@ -48,6 +48,7 @@ private slots:
     void builtins();
     void exportThenLineRoundTrips();
     void exportWritesThePinnedLine();
+    void lineIsTheFilesBytes();
     void lineOfACraftedFile();
     void badSources_data();
     void badSources();
@@ -87,6 +88,20 @@ void TestCli::exportThenLineRoundTrips()
         QCOMPARE(fromFile.out, fromBuiltIn.out);
         QCOMPARE(fromFile.out, ReadBytes(file) + '\n');
     }
+}
+
+void TestCli::lineIsTheFilesBytes()
+{
+    // A name beyond ASCII: line prints the one byte a character the file holds.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Gr\u00FCn.thm"));
+    QCOMPARE(
+        Zqtheme({QStringLiteral("export"), QStringLiteral("Internal - ZQ Candy"), file}).exitCode,
+        0);
+    const Run run = Zqtheme({QStringLiteral("line"), file});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out.startsWith("ZQ,Gr\xFCn,"));
+    QCOMPARE(run.out, ReadBytes(file) + '\n');
 }
 
 void TestCli::exportWritesThePinnedLine()

@@ -326,6 +326,10 @@ void TestModel::refusedNames_data()
     QTest::newRow("comma") << "Night,Dive.thm"
                            << "comma";
     QTest::newRow("beyond one byte") << QStringLiteral("Night \u20AC.thm") << "\u20AC";
+    QTest::newRow("line feed") << "Night\nDive.thm"
+                               << "line break";
+    QTest::newRow("refused path") << "Night?.thm"
+                                  << "cannot be used";
 }
 
 void TestModel::refusedNames()

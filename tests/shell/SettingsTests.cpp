@@ -205,6 +205,10 @@ void TestShell::storedValueIsFound_data()
         << QVariant(QStringLiteral("/data") + QChar(0) + QStringLiteral("rest"))
         << QStringLiteral("/data") << true;
     QTest::newRow("number read as text") << QVariant(42) << QStringLiteral("42") << true;
+    // What a hand-edited line "Theme Directory=/data/a,b" reads back as from the file.
+    QTest::newRow("bare comma stays one text")
+        << QVariant(QStringList{QStringLiteral("/data/a"), QStringLiteral("b")})
+        << QStringLiteral("/data/a,b") << true;
 }
 
 void TestShell::storedValueIsFound()

@@ -162,6 +162,11 @@ void TestSupport::listOrderAndMissingDirectory()
     const QString prefix = dir.path() + Sep;
     QCOMPARE(list, (QStringList{prefix + "B.thm", prefix + "C.thm", prefix + "a.thm"}));
 
+    // Each path goes before the first entry that compares greater, whatever the list held.
+    QStringList held{QStringLiteral("~last"), Sep};
+    QVERIFY(disk.ListFilesMatching(QStringLiteral("a.thm"), dir.path(), held));
+    QCOMPARE(held, (QStringList{prefix + "a.thm", QStringLiteral("~last"), Sep}));
+
     QStringList missing;
     QVERIFY(disk.ListFilesMatching(QStringLiteral("*.thm"), dir.filePath(QStringLiteral("none")),
                                    missing));
@@ -211,6 +216,9 @@ void TestSupport::relativePaths()
     CDiskObject disk;
     QCOMPARE(disk.DirectoryPart(QStringLiteral("x.thm")), QDir::toNativeSeparators(before));
     QCOMPARE(disk.FileNamePart(QStringLiteral("sub/../x.thm")), QStringLiteral("x.thm"));
+    // An empty path is the current directory in its directory form.
+    QCOMPARE(disk.FileNamePart(QString()), QString());
+    QCOMPARE(disk.DirectoryPart(QString()), QDir::toNativeSeparators(before));
     QCOMPARE(QDir::currentPath(), before);
 }
 

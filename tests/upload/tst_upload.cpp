@@ -86,6 +86,7 @@ private slots:
     void seriesNeverOverwrites();
     void silentFailuresWriteNothing_data();
     void silentFailuresWriteNothing();
+    void unreadableFileStopsBeforeUnknownBuiltIn();
     void missingDirectoryReportsFailure();
     void unstorableNamesAreRefused_data();
     void unstorableNamesAreRefused();
@@ -323,6 +324,19 @@ void UploadTest::silentFailuresWriteNothing()
     QCOMPARE(result.fieldCount, fieldCount);
     QVERIFY(result.message.isEmpty());
     QCOMPARE(result.icon, UploadResult::Icon::None);
+    QVERIFY(Entries(target).isEmpty());
+}
+
+void UploadTest::unreadableFileStopsBeforeUnknownBuiltIn()
+{
+    // Both sources are read before an empty line stops the run, so a file that cannot be read is
+    // the one reported.
+    QTemporaryDir target;
+    const UploadResult result =
+        GenerateUploadFile(BuiltIns(), QStringLiteral("Internal - ZQ Nowhere"),
+                           InDir(target, QStringLiteral("missing.thm")), target.path());
+    QCOMPARE(result.outcome, UploadResult::Outcome::CannotOpenSource);
+    QCOMPARE(result.source, 2);
     QVERIFY(Entries(target).isEmpty());
 }
 
