@@ -19,7 +19,6 @@ const QString SaveChangesText = QStringLiteral("Save changes to %1?");
 const QString BuiltInThemeWording = QStringLiteral("the theme");
 const QString UntitledWording = QStringLiteral("Untitled");
 const QString ReplaceText = QStringLiteral("%1 already exists.\nDo you want to replace it?");
-const QString UnusableNameText = QStringLiteral("\"%1\" cannot be used as a theme file name.");
 const QString ThemeFileFilter = QStringLiteral("ZQ Tessel Theme files (*.thm);;All Files (*.*)");
 const QString ThemeFilePattern = QStringLiteral("*.thm");
 
@@ -200,11 +199,8 @@ bool CZQTesselThemeDesignerDoc::SaveAsThroughDialog()
         return false;
 
     const QString path = ThemeFilePath(chosen);
-    if (path.isEmpty()) {
-        Prompts().Warn(ApplicationName, UnusableNameText.arg(chosen));
-        return false;
-    }
-    if (const QString problem = ThemeNameProblem(ThemeNameForPath(path)); !problem.isEmpty()) {
+    if (const QString problem = ThemeFileProblem(path.isEmpty() ? chosen : path);
+        !problem.isEmpty()) {
         Prompts().Warn(ApplicationName, problem);
         return false;
     }

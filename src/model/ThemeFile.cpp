@@ -105,14 +105,18 @@ QString ThemeNameProblem(const QString& name)
     return {};
 }
 
+QString ThemeFileProblem(const QString& path)
+{
+    if (CDiskObject().FileNamePart(path).isEmpty())
+        return QStringLiteral("\"%1\" cannot be used as a theme file name.").arg(path);
+    return ThemeNameProblem(ThemeNameForPath(path));
+}
+
 ThemeFileWriteResult WriteThemeFile(const QString& path, const ThemeColours& colours)
 {
-    CDiskObject disk;
-    if (disk.FileNamePart(path).isEmpty() && disk.ErrorText() == CDiskObject::InternalErrorText)
-        return {false, QStringLiteral("\"%1\" cannot be used as a theme file name.").arg(path)};
-    const QString name = ThemeNameForPath(path);
-    if (QString problem = ThemeNameProblem(name); !problem.isEmpty())
+    if (QString problem = ThemeFileProblem(path); !problem.isEmpty())
         return {false, problem};
+    const QString name = ThemeNameForPath(path);
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||

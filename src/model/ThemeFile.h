@@ -41,6 +41,10 @@ QString ThemeNameForPath(const QString& path);
 // and a character beyond one byte cannot be stored.
 QString ThemeNameProblem(const QString& name);
 
+// Why a theme file cannot be written at this path, or empty when it can: the path must name a
+// file the file-system helper accepts, and the name it gives must pass ThemeNameProblem.
+QString ThemeFileProblem(const QString& path);
+
 struct ThemeFileWriteResult
 {
     bool ok = false;
