@@ -72,17 +72,19 @@ void CZQTesselThemeDesignerDoc::SetThemeDirectorySource(std::function<QString()>
 
 bool CZQTesselThemeDesignerDoc::OnFileNew()
 {
-    if (!SaveModified())
+    if (!SaveModified() || !OnNewDocument())
         return false;
-    return OnNewDocument();
+    emit InitialUpdateRequested();
+    return true;
 }
 
 bool CZQTesselThemeDesignerDoc::OpenDocumentFile(const QString& path)
 {
     // The prompt runs once here; the read itself must not ask a second time.
-    if (!SaveModified())
+    if (!SaveModified() || !ReadDocument(path))
         return false;
-    return ReadDocument(path);
+    emit InitialUpdateRequested();
+    return true;
 }
 
 bool CZQTesselThemeDesignerDoc::OnNewDocument()
@@ -169,8 +171,8 @@ void CZQTesselThemeDesignerDoc::OnFileOpen()
     if (m_modified)
         SaveModified();
     const QString path = Prompts().ChooseFileToOpen(DialogRequest(QStringLiteral("Open")));
-    if (!path.isEmpty())
-        ReadDocument(path);
+    if (!path.isEmpty() && ReadDocument(path))
+        emit InitialUpdateRequested();
 }
 
 bool CZQTesselThemeDesignerDoc::OnFileSave()

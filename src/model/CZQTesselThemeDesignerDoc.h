@@ -88,6 +88,9 @@ public:
 
 signals:
     void UpdateRequested(CZQTesselThemeDesignerDoc::View leaveOut);
+    // A new or opened document through File New, File Open, a recent file or the command line:
+    // every view starts afresh on it (after the update that carried its colours).
+    void InitialUpdateRequested();
     void TitleChanged(const QString& title);
     void ModifiedChanged(bool modified);
     // Save, Save As, Undo or Redo may have changed from enabled to disabled or back.

@@ -149,6 +149,8 @@ private slots:
 
     void updateLeavesOutView_data();
     void updateLeavesOutView();
+    void initialUpdateOnlyForFrameworkCommands_data();
+    void initialUpdateOnlyForFrameworkCommands();
 
     void recentFilesKeepFourMostRecentFirst();
     void documentRecordsOpenedAndSavedFiles();
@@ -1013,4 +1015,47 @@ void TestDocument::documentRecordsOpenedAndSavedFiles()
 }
 
 QTEST_GUILESS_MAIN(TestDocument)
+void TestDocument::initialUpdateOnlyForFrameworkCommands_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("initialUpdates");
+
+    QTest::newRow("file new") << "new" << 1;
+    QTest::newRow("named file") << "named" << 1;
+    QTest::newRow("file open") << "open" << 1;
+    QTest::newRow("unreadable named file") << "named missing" << 0;
+    QTest::newRow("file open cancelled") << "open cancelled" << 0;
+    QTest::newRow("theme list open") << "list open" << 0;
+    QTest::newRow("theme list built-in") << "list built-in" << 0;
+}
+
+void TestDocument::initialUpdateOnlyForFrameworkCommands()
+{
+    QFETCH(QString, step);
+    QFETCH(int, initialUpdates);
+
+    const QString other = ThemeFile(QStringLiteral("Other.thm"), Colours(4));
+    int count = 0;
+    connect(m_doc.get(), &Doc::InitialUpdateRequested, this, [&] { ++count; });
+    const std::map<QString, std::function<void()>> steps = {
+        {"new", [&] { m_doc->OnFileNew(); }},
+        {"named", [&] { m_doc->OpenDocumentFile(other); }},
+        {"open",
+         [&] {
+             m_prompts->files = {other};
+             m_doc->OnFileOpen();
+         }},
+        {"named missing", [&] { m_doc->OpenDocumentFile(m_dir->filePath("none.thm")); }},
+        {"open cancelled",
+         [&] {
+             m_prompts->files = {QString()};
+             m_doc->OnFileOpen();
+         }},
+        {"list open", [&] { m_doc->OnOpenDocument(other); }},
+        {"list built-in", [&] { m_doc->SelectBuiltInTheme(QStringLiteral("ZQ Candy")); }},
+    };
+    steps.at(step)();
+    QCOMPARE(count, initialUpdates);
+}
+
 #include "tst_document.moc"
