@@ -29,6 +29,13 @@ private slots:
     void pathParts_data();
     void pathParts();
     void relativePaths();
+    void existingEntries();
+
+    // Bounded reading of outside files
+    void nonRegularEntriesNeverBlock_data();
+    void nonRegularEntriesNeverBlock();
+    void boundedReads_data();
+    void boundedReads();
 
     // Status log
     void defaultLogFolder();
