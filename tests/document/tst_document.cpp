@@ -686,10 +686,14 @@ void TestDocument::saveAsRefusesUnstorableName_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("comma") << "Night,Dive.thm"
-                           << "Night,Dive.thm" << ThemeNameProblem(QStringLiteral("Night,Dive"));
-    QTest::newRow("beyond one byte") << QString::fromUtf8("Ωmega") << QString::fromUtf8("Ωmega.thm")
-                                     << ThemeNameProblem(QString::fromUtf8("Ωmega"));
+    QTest::newRow("comma")
+        << "Night,Dive.thm"
+        << "Night,Dive.thm"
+        << "The theme name \"Night,Dive\" holds a comma, which a theme file cannot store.";
+    QTest::newRow("beyond one byte")
+        << QString::fromUtf8("Ωmega") << QString::fromUtf8("Ωmega.thm")
+        << QString::fromUtf8("The theme name \"Ωmega\" holds the character \"Ω\", which a theme "
+                             "file cannot store.");
     QTest::newRow("wildcard") << "Ni*ght"
                               << "Ni*ght.thm"
                               << QString("\"%1\" cannot be used as a theme file name.");

@@ -63,6 +63,8 @@ private slots:
     void tokenizerFieldAccess();
 
     void smartLineIsPinned();
+    void builtInThemeLines_data();
+    void builtInThemeLines();
     void everyBuiltInRoundTrips();
     void fieldConversion_data();
     void fieldConversion();
@@ -172,6 +174,65 @@ void TestModel::smartLineIsPinned()
     const QByteArray bytes = ReadBytes(path);
     QCOMPARE(bytes.size(), 198);
     QCOMPARE(bytes, QByteArray(SmartLine));
+}
+
+void TestModel::builtInThemeLines_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("ZQ Smart")
+        << 0
+        << QStringLiteral(
+               "ZQ,ZQ "
+               "Smart,0,0,0,255,255,255,255,0,0,255,255,255,184,184,184,184,184,184,0,255,0,255,"
+               "0,0,0,255,0,255,0,0,255,221,0,0,0,0,144,144,144,255,255,255,0,255,0,255,221,0,255,"
+               "100,"
+               "0,0,0,255,0,0,0,0,0,0,0,0,0,0");
+    QTest::newRow("ZQ Colour Blind")
+        << 1
+        << QStringLiteral(
+               "ZQ,ZQ Colour "
+               "Blind,0,0,0,255,255,255,255,221,0,0,0,0,184,184,184,184,184,184,33,174,22"
+               "9,255,221,0,33,174,229,255,221,0,183,184,186,0,0,0,144,144,144,255,255,255,33,174,"
+               "229,"
+               "255,221,0,255,221,0,33,174,229,0,0,0,0,0,0,0,0,0,0");
+    QTest::newRow("ZQ Candy")
+        << 2
+        << QStringLiteral(
+               "ZQ,ZQ "
+               "Candy,0,0,0,255,255,255,255,0,0,255,255,255,184,184,184,184,184,184,237,60,150,2"
+               "55,0,0,255,221,0,255,0,0,112,204,218,63,63,63,144,144,144,255,255,255,0,255,0,255,"
+               "221,"
+               "0,255,100,0,112,204,218,63,63,63,63,63,63,63,63,63,0");
+    QTest::newRow("ZQ Monochrome Black")
+        << 3
+        << QStringLiteral("ZQ,ZQ Monochrome "
+                          "Black,0,0,0,255,255,255,255,0,0,255,255,255,255,255,255,255,255,255,2"
+                          "55,255,255,255,0,0,255,255,255,255,0,0,255,255,255,0,0,0,255,255,255,0,"
+                          "0,0,255,255,255"
+                          ",255,255,255,255,255,255,255,255,255,0,0,0,0,0,0,0,0,0,0");
+    QTest::newRow("ZQ Monochrome White")
+        << 4
+        << QStringLiteral("ZQ,ZQ Monochrome "
+                          "White,255,255,255,0,0,0,0,0,0,255,255,255,0,0,0,0,0,0,0,0,0,0,0,0,0,0"
+                          ",0,0,0,0,0,0,0,255,255,255,0,0,0,255,255,255,0,0,0,0,0,0,0,0,0,0,0,0,"
+                          "255,255,255,255,2"
+                          "55,255,255,255,255,0");
+    QTest::newRow("ZQ Monochrome Green")
+        << 5
+        << QStringLiteral(
+               "ZQ,ZQ Monochrome "
+               "Green,225,255,0,0,0,0,0,0,0,225,255,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"
+               ",0,0,0,0,0,225,255,0,0,0,0,225,255,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+}
+
+void TestModel::builtInThemeLines()
+{
+    QFETCH(int, slot);
+    QFETCH(QString, line);
+    const ThemeRecord& record = BuiltIns()[slot];
+    QCOMPARE(FormatThemeLine(record.name, record.colours), line);
 }
 
 void TestModel::everyBuiltInRoundTrips()

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -41,9 +40,11 @@ void TestSupport::StartLog(StatusLog& log)
 
 void TestSupport::defaultLogFolder()
 {
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+#ifdef Q_OS_LINUX
+    // The shared data folder of the test mode, below HOME.
     QCOMPARE(StatusLog::DefaultFolder(),
-             QDir::toNativeSeparators(data + "/ZQ/ZQ Tessel Theme Designer"));
+             m_home.path() + QStringLiteral("/.qttest/share/ZQ/ZQ Tessel Theme Designer"));
+#endif
     QVERIFY(!StatusLog::Global().WriteLine(QStringLiteral("not started")));
     QCOMPARE(&StatusLog::Global(), &StatusLog::Global());
 }
@@ -86,6 +87,27 @@ void TestSupport::rotationWithOnlyCurrentLog()
     QVERIFY(log.WriteLine(QStringLiteral("this run")));
     QCOMPARE(FilesIn(LogFolder()), (QStringList{"StatusLog.txt", "StatusLog01.txt"}));
     QCOMPARE(ReadBytes(folder.filePath("StatusLog.txt")), QByteArray("this run\r\n"));
+}
+
+void TestSupport::rotationWithAGapRemovesTheOldest()
+{
+    // Generation 09 is missing: nothing moves onto 10, and the old 10 must still go.
+    QVERIFY(QDir().mkpath(LogFolder()));
+    const QDir folder(LogFolder());
+    QVERIFY(WriteBytes(folder.filePath("StatusLog.txt"), "current run"));
+    for (int generation : {1, 2, 3, 4, 5, 6, 7, 8, 10})
+        QVERIFY(WriteBytes(folder.filePath(NumberedName(generation)),
+                           "run " + QByteArray::number(generation)));
+
+    StatusLog log;
+    log.StartIn(LogFolder());
+
+    QCOMPARE(FilesIn(LogFolder()),
+             (QStringList{"StatusLog01.txt", "StatusLog02.txt", "StatusLog03.txt",
+                          "StatusLog04.txt", "StatusLog05.txt", "StatusLog06.txt",
+                          "StatusLog07.txt", "StatusLog08.txt", "StatusLog09.txt"}));
+    QCOMPARE(ReadBytes(folder.filePath("StatusLog01.txt")), QByteArray("current run"));
+    QCOMPARE(ReadBytes(folder.filePath("StatusLog09.txt")), QByteArray("run 8"));
 }
 
 void TestSupport::startCreatesMissingFolders()

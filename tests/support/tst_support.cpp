@@ -25,6 +25,8 @@ const QString Sep = QDir::separator();
 
 void TestSupport::initTestCase()
 {
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", QFile::encodeName(m_home.path()));
     QStandardPaths::setTestModeEnabled(true);
 }
 
@@ -211,6 +213,55 @@ void TestSupport::relativePaths()
     QCOMPARE(disk.FileNamePart(QString()), QString());
     QCOMPARE(disk.DirectoryPart(QString()), QDir::toNativeSeparators(before));
     QCOMPARE(QDir::currentPath(), before);
+}
+
+void TestSupport::leadingParentSteps_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("directory"); // below the test's folder; "" is the folder itself
+
+    // The current directory is <folder>/a/b/c.
+    QTest::newRow("one step up") << "../x.thm"
+                                 << "a/b";
+    QTest::newRow("two steps up") << "../../x.thm"
+                                  << "a";
+    QTest::newRow("three steps up") << "../../../x.thm"
+                                    << "";
+    QTest::newRow("up, then down") << "../../d/x.thm"
+                                   << "a/d";
+    QTest::newRow("dots inside a name are no step") << "..x/x.thm"
+                                                    << "a/b/c/..x";
+}
+
+void TestSupport::leadingParentSteps()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, directory);
+
+    const QString root = QDir(m_dir->path()).canonicalPath();
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/a/b/c")));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(root + QStringLiteral("/a/b/c")));
+    CDiskObject disk;
+    const QString found = disk.DirectoryPart(QDir::toNativeSeparators(path));
+    const QString name = disk.FileNamePart(path);
+    QDir::setCurrent(before);
+
+    QCOMPARE(found, QDir::toNativeSeparators(directory.isEmpty() ? root : root + '/' + directory));
+    QCOMPARE(name, QStringLiteral("x.thm"));
+}
+
+void TestSupport::listMatchesAnyLetterCase()
+{
+    // The pattern matches as the platform's file dialogs do, whatever the letter case; the list is
+    // still ordered code unit by code unit, capitals first.
+    for (const char* name : {"b.thm", "A.THM", "c.Thm", "D.thmx", "e.txt"})
+        QVERIFY(WriteBytes(m_dir->filePath(QString::fromLatin1(name)), "x"));
+    CDiskObject disk;
+    QStringList list;
+    QVERIFY(disk.ListFilesMatching(QStringLiteral("*.thm"), m_dir->path(), list));
+    const QString prefix = m_dir->path() + QDir::separator();
+    QCOMPARE(list, (QStringList{prefix + "A.THM", prefix + "b.thm", prefix + "c.Thm"}));
 }
 
 void TestSupport::existingEntries()
