@@ -2,16 +2,17 @@
 
 #include "resources/ResourceIds.h"
 
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 
 namespace {
 
 // The art is drawn on a 16 × 16 grid and scaled to whatever size is asked for.
 constexpr qreal Grid = 16.0;
 
-const QColor Ink(0x30, 0x3a, 0x48);
 const QColor Paper(0xfb, 0xfb, 0xf8);
 const QColor Accent(0x1c, 0x86, 0xb8);
 const QColor Folder(0xe8, 0xb8, 0x3a);
@@ -188,7 +189,9 @@ public:
         painter->scale(side / Grid, side / Grid);
         if (!enabled)
             painter->setOpacity(0.45);
-        DrawArt(*painter, m_commandId, enabled ? Ink : QColor(0x80, 0x80, 0x80), enabled);
+        // Outlines follow the look's text colour, so they show on light and dark bars alike.
+        const QColor ink = QGuiApplication::palette().color(QPalette::WindowText);
+        DrawArt(*painter, m_commandId, enabled ? ink : QColor(0x80, 0x80, 0x80), enabled);
         painter->restore();
     }
 

@@ -150,8 +150,9 @@ Qt::SortOrder CMFCSortListCtrl::SortOrder() const
 
 void CMFCSortListCtrl::MarkSortedColumn()
 {
-    // A light tint behind the column the rows are sorted by.
-    const QColor tint = palette().color(QPalette::Base).darker(104);
+    // A light tint behind the column the rows are sorted by, translucent so that it suits light
+    // and dark palettes alike.
+    const QColor tint(0x80, 0x80, 0x80, 0x20);
     for (int row = 0; row < rowCount(); ++row) {
         for (int column = 0; column < columnCount(); ++column) {
             if (QTableWidgetItem* cell = item(row, column))
