@@ -1,6 +1,7 @@
 #include "CMainFrame.h"
 
 #include "browser/CLeftView.h"
+#include "designer/CZQTesselThemeDesignerView.h"
 #include "frame/CommandTables.h"
 #include "frame/CustomizeDialog.h"
 #include "frame/LockKeys.h"
@@ -8,7 +9,6 @@
 #include "resources/StringTable.h"
 #include "resources/icons/ToolbarIcons.h"
 #include "shell/ProgramSettings.h"
-#include "shell/SettingsLocation.h"
 #include "support/CDiskObject.h"
 
 #include <QAction>
@@ -30,13 +30,6 @@
 #include <memory>
 
 namespace {
-
-// Where the framework kept the window and toolbar layout: the profile's "Workspace".
-const QString GeometryKey = QStringLiteral("Workspace/MainFrame/Geometry");
-const QString StateKey = QStringLiteral("Workspace/MainFrame/State");
-const QString SplitterKey = QStringLiteral("Workspace/MainFrame/Splitter");
-const QString HiddenButtonsKey = QStringLiteral("Workspace/MainFrame/HiddenButtons");
-const QString TextLabelsKey = QStringLiteral("Workspace/MainFrame/TextLabels");
 
 constexpr int LockKeyPollInterval = 250; // milliseconds
 
@@ -172,8 +165,6 @@ void CMainFrame::CreateActions()
     connect(Action(Ids::FileSaveAs), &QAction::triggered, this,
             [this] { m_document.OnFileSaveAs(); });
     connect(Action(Ids::AppExit), &QAction::triggered, this, &QWidget::close);
-    connect(Action(Ids::EditUndo), &QAction::triggered, this, &CMainFrame::EditUndo);
-    connect(Action(Ids::EditRedo), &QAction::triggered, this, &CMainFrame::EditRedo);
     connect(Action(Ids::SelectThemeDirectory), &QAction::triggered, this,
             &CMainFrame::SelectThemeDirectory);
     connect(Action(Ids::NextPane), &QAction::triggered, this, [this] { MovePaneFocus(1); });
@@ -291,18 +282,21 @@ void CMainFrame::CreateClientArea()
     m_splitter->setChildrenCollapsible(false);
     m_themeList = new CLeftView(
         m_document, [this] { return m_themeDirectorySetting.GetValue(); }, m_splitter);
-    // Stands in for the designer view until it joins the frame.
-    m_designerPane = new QWidget(m_splitter);
-    m_designerPane->setFocusPolicy(Qt::StrongFocus);
+    m_designerView = new CZQTesselThemeDesignerView(m_document, m_splitter);
+    m_designerView->setFocusPolicy(Qt::StrongFocus);
     m_themeList->resize(100, 100);
-    m_designerPane->resize(100, 100);
+    m_designerView->resize(100, 100);
     m_splitter->addWidget(m_themeList);
-    m_splitter->addWidget(m_designerPane);
+    m_splitter->addWidget(m_designerView);
     // The list keeps its width when the window is resized.
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
     setCentralWidget(m_splitter);
 
+    connect(Action(Ids::EditUndo), &QAction::triggered, m_designerView,
+            &CZQTesselThemeDesignerView::OnEditUndo);
+    connect(Action(Ids::EditRedo), &QAction::triggered, m_designerView,
+            &CZQTesselThemeDesignerView::OnEditRedo);
     connect(m_themeList, &CLeftView::IdealWidthChanged, this, &CMainFrame::SetThemeListWidth);
     connect(m_themeList, &CLeftView::DeleteThemeFileRequested, this, &CMainFrame::DeleteThemeFile);
 }
@@ -365,16 +359,6 @@ void CMainFrame::UpdateTitle()
     setWindowTitle(m_document.Title() + TitleSuffix);
 }
 
-void CMainFrame::EditUndo()
-{
-    m_document.Undo();
-}
-
-void CMainFrame::EditRedo()
-{
-    m_document.Redo();
-}
-
 void CMainFrame::SetThemeListWidth(int width)
 {
     const QList<int> sizes = m_splitter->sizes();
@@ -388,7 +372,7 @@ void CMainFrame::SetThemeListWidth(int width)
 
 void CMainFrame::MovePaneFocus(int step)
 {
-    const QList<QWidget*> panes{m_themeList, m_designerPane};
+    const QList<QWidget*> panes{m_themeList, m_designerView};
     int current = -1;
     for (int i = 0; i < panes.size(); ++i) {
         if (panes.at(i) == focusWidget() || panes.at(i)->isAncestorOf(focusWidget()))
@@ -483,33 +467,28 @@ QMenu* CMainFrame::createPopupMenu()
 
 void CMainFrame::SaveLayout() const
 {
-    UserSettings profile(ProfileOrganization, ProfileApplication);
-    profile.setValue(GeometryKey, saveGeometry());
-    profile.setValue(StateKey, saveState());
-    profile.setValue(SplitterKey, m_splitter->saveState());
-    QList<int> hidden = m_hiddenButtons.values();
-    std::sort(hidden.begin(), hidden.end());
-    QStringList hiddenIds;
-    for (int command : hidden)
-        hiddenIds.append(QString::number(command));
-    profile.setValue(HiddenButtonsKey, hiddenIds.join(QLatin1Char(',')));
-    profile.setValue(TextLabelsKey, m_toolbar->toolButtonStyle() == Qt::ToolButtonTextUnderIcon);
+    FrameLayout layout;
+    layout.geometry = saveGeometry();
+    layout.barState = saveState();
+    layout.splitterState = m_splitter->saveState();
+    layout.hiddenButtons = m_hiddenButtons.values();
+    std::sort(layout.hiddenButtons.begin(), layout.hiddenButtons.end());
+    layout.textLabels = m_toolbar->toolButtonStyle() == Qt::ToolButtonTextUnderIcon;
+    WriteFrameLayout(layout);
 }
 
 void CMainFrame::RestoreLayout()
 {
-    const UserSettings profile(ProfileOrganization, ProfileApplication);
-    if (!restoreGeometry(profile.value(GeometryKey).toByteArray()))
+    const FrameLayout layout = ReadFrameLayout();
+    if (!restoreGeometry(layout.geometry))
         resize(1280, 800);
-    restoreState(profile.value(StateKey).toByteArray());
-    m_splitter->restoreState(profile.value(SplitterKey).toByteArray());
-    const QStringList hiddenIds =
-        profile.value(HiddenButtonsKey).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
-    for (const QString& id : hiddenIds) {
-        if (StandardToolbarButtons().contains(id.toInt()))
-            m_hiddenButtons.insert(id.toInt());
+    restoreState(layout.barState);
+    m_splitter->restoreState(layout.splitterState);
+    for (int command : layout.hiddenButtons) {
+        if (command != 0 && StandardToolbarButtons().contains(command))
+            m_hiddenButtons.insert(command);
     }
     RebuildToolbar();
-    if (profile.value(TextLabelsKey).toBool())
+    if (layout.textLabels)
         m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
 }

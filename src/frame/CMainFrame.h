@@ -11,6 +11,7 @@
 #include <QSet>
 
 class CLeftView;
+class CZQTesselThemeDesignerView;
 class QAction;
 class QLabel;
 class QMenu;
@@ -46,7 +47,7 @@ public:
 
     QSplitter& Splitter() { return *m_splitter; }
     CLeftView& ThemeList() { return *m_themeList; }
-    QWidget& DesignerPane() { return *m_designerPane; }
+    CZQTesselThemeDesignerView& DesignerView() { return *m_designerView; }
     QToolBar& StandardToolbar() { return *m_toolbar; }
 
     // The bars' context menu: the bars, each shown or hidden there, then "Customize...".
@@ -87,8 +88,6 @@ private:
     void SetThemeListWidth(int width);
     void MovePaneFocus(int step);
     void OpenRecentFile(int index);
-    void EditUndo();
-    void EditRedo();
     void SaveLayout() const;
     void RestoreLayout();
     FramePrompts& Prompts();
@@ -99,7 +98,7 @@ private:
 
     QSplitter* m_splitter = nullptr;
     CLeftView* m_themeList = nullptr;
-    QWidget* m_designerPane = nullptr;
+    CZQTesselThemeDesignerView* m_designerView = nullptr;
     QToolBar* m_toolbar = nullptr;
     QMenu* m_fileMenu = nullptr;
     QAction* m_recentAnchor = nullptr;

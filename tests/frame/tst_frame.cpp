@@ -1,4 +1,5 @@
 #include "browser/CLeftView.h"
+#include "designer/CZQTesselThemeDesignerView.h"
 #include "frame/CMainFrame.h"
 #include "frame/CustomizeDialog.h"
 #include "model/CZQTesselThemeDesignerDoc.h"
@@ -69,12 +70,12 @@ public:
     }
 };
 
-ThemeColours Colours(ColourValue first)
+// Colours that pass the checks: those of a built-in theme other than the default.
+ThemeColours FileColours()
 {
-    ThemeColours colours{};
-    for (int i = 0; i < ColourRoleCount; ++i)
-        colours[i] = first + ColourValue(i);
-    return colours;
+    ThemeTable table{};
+    FillBuiltInThemes(table);
+    return table[1].colours;
 }
 
 QString MenuText(const QAction* action)
@@ -132,7 +133,7 @@ private slots:
 private:
     void CreateFrame();
     QString ThemePath(const QString& fileName) const;
-    void WriteTheme(const QString& fileName, ColourValue first = 0x102030);
+    void WriteTheme(const QString& fileName);
     void OpenValidFile(const QString& fileName);
     QStringList ListedNames();
     QVariant Stored(const QString& key) const;
@@ -187,17 +188,15 @@ QString TestFrame::ThemePath(const QString& fileName) const
     return QDir(m_themeDirectory).filePath(fileName);
 }
 
-void TestFrame::WriteTheme(const QString& fileName, ColourValue first)
+void TestFrame::WriteTheme(const QString& fileName)
 {
-    QVERIFY(WriteThemeFile(ThemePath(fileName), Colours(first)));
+    QVERIFY(WriteThemeFile(ThemePath(fileName), FileColours()));
 }
 
 void TestFrame::OpenValidFile(const QString& fileName)
 {
-    // The designer view's checks would judge the colours; these tests take them as valid.
-    m_document->SetThemeValid(true);
     QVERIFY(m_document->OpenDocumentFile(ThemePath(fileName)));
-    m_document->SetThemeValid(true);
+    QVERIFY(m_document->IsThemeValid());
 }
 
 QStringList TestFrame::ListedNames()
@@ -384,13 +383,12 @@ void TestFrame::saveRules()
     QAction* save = m_frame->Action(Ids::FileSave);
     QAction* saveAs = m_frame->Action(Ids::FileSaveAs);
     QVERIFY(!save->isEnabled());
-    QVERIFY(!saveAs->isEnabled());
-
-    m_document->SetThemeValid(true);
     QVERIFY(saveAs->isEnabled());
+
     QVERIFY(m_document->SetColour(0, 0x123456));
     m_document->SetModifiedFlag(true);
     QVERIFY2(!save->isEnabled(), "a built-in theme is never saved over");
+    QVERIFY(saveAs->isEnabled());
 
     WriteTheme(QStringLiteral("Night.thm"));
     m_prompts.answers << false;
@@ -405,8 +403,10 @@ void TestFrame::saveRules()
     QVERIFY(!saveAs->isEnabled());
 
     // A disabled command does nothing, even when reached from its key.
+    m_frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
     QTest::keyClick(m_frame.get(), Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(ReadThemeFile(ThemePath(QStringLiteral("Night.thm"))).colours, Colours(0x102030));
+    QCOMPARE(ReadThemeFile(ThemePath(QStringLiteral("Night.thm"))).colours, FileColours());
 }
 
 void TestFrame::undoRedoFollowHistory()
@@ -450,7 +450,6 @@ void TestFrame::recentFilesInFileMenu()
     QCOMPARE(m_document->Title(), QStringLiteral("Night.thm"));
 
     // An entry whose file has gone is dropped when chosen.
-    m_document->SetThemeValid(true);
     QVERIFY(QFile::remove(ThemePath(QStringLiteral("Day.thm"))));
     m_frame->Action(Ids::FileRecentFirst + 1)->trigger();
     QCOMPARE(m_document->RecentFiles().Entries(), QStringList{ThemePath("Night.thm")});
@@ -508,7 +507,7 @@ void TestFrame::selectThemeDirectory()
 {
     const QString other = m_dir->filePath(QStringLiteral("other"));
     QVERIFY(QDir().mkpath(other));
-    QVERIFY(WriteThemeFile(QDir(other).filePath(QStringLiteral("Elsewhere.thm")), Colours(1)));
+    QVERIFY(WriteThemeFile(QDir(other).filePath(QStringLiteral("Elsewhere.thm")), FileColours()));
     CreateFrame();
     m_prompts.folders << other;
     m_frame->Action(Ids::SelectThemeDirectory)->trigger();
@@ -596,12 +595,16 @@ void TestFrame::functionKeysMoveBetweenPanes()
     m_frame->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
     m_frame->ThemeList().setFocus();
+    const auto focusIn = [](QWidget& pane) {
+        QWidget* focus = QApplication::focusWidget();
+        return focus == &pane || pane.isAncestorOf(focus);
+    };
     QTest::keyClick(m_frame.get(), Qt::Key_F6);
-    QCOMPARE(QApplication::focusWidget(), &m_frame->DesignerPane());
+    QVERIFY(focusIn(m_frame->DesignerView()));
     QTest::keyClick(m_frame.get(), Qt::Key_F6);
-    QVERIFY(m_frame->ThemeList().isAncestorOf(QApplication::focusWidget()));
+    QVERIFY(focusIn(m_frame->ThemeList()));
     QTest::keyClick(m_frame.get(), Qt::Key_F6, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), &m_frame->DesignerPane());
+    QVERIFY(focusIn(m_frame->DesignerView()));
 }
 
 void TestFrame::barsContextMenu()
@@ -656,13 +659,12 @@ void TestFrame::closingModifiedFileAsks()
     QCOMPARE(m_prompts.asked, QStringList{"ask|ZQTesselThemeDesigner|Save changes to Night.thm?"});
     const ThemeFileReadResult read = ReadThemeFile(ThemePath(QStringLiteral("Night.thm")));
     QVERIFY(read);
-    QCOMPARE(read.colours[0], yes ? ColourValue(0x00ff00) : Colours(0x102030)[0]);
+    QCOMPARE(read.colours[0], yes ? ColourValue(0x00ff00) : FileColours()[0]);
 }
 
 void TestFrame::closingModifiedBuiltInAsksAboutTheTheme()
 {
     CreateFrame();
-    m_document->SetThemeValid(true);
     QVERIFY(m_document->SetColour(0, 0x00ff00));
     m_document->SetModifiedFlag(true);
     QVERIFY(m_frame->close());
@@ -672,7 +674,6 @@ void TestFrame::closingModifiedBuiltInAsksAboutTheTheme()
 void TestFrame::layoutRestoredAtNextStart()
 {
     CreateFrame();
-    m_document->SetThemeValid(true);
     m_frame->resize(900, 640);
     m_frame->Splitter().setSizes({260, 640});
     const QList<int> sizes = m_frame->Splitter().sizes();
