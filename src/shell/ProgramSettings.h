@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 // The program's own text settings, as full paths for CRegistryStringValue.
 inline const QString ThemeDirectorySettingPath =
@@ -16,7 +19,7 @@ inline const QString UplinkerPathSettingPath =
 QString DefaultDirectory();
 
 // The application profile, QSettings("ZQ", "ZQTesselThemeDesigner"), which also holds the
-// recent-file list and the window state.
+// recent-file list and the window state. Only this layer opens it.
 inline const QString ProfileOrganization = QStringLiteral("ZQ");
 inline const QString ProfileApplication = QStringLiteral("ZQTesselThemeDesigner");
 
@@ -32,3 +35,23 @@ inline const QString EmailAddressEntry = QStringLiteral("ZQH email");
 
 // The entry's text, empty when absent.
 QString ReadAddress(const QString& entry);
+
+// The "Recent File List" section: entries "File1" to "File<capacity>", most recent first. Reading
+// skips empty entries; writing removes the entries beyond the list.
+QStringList ReadRecentFiles(int capacity);
+bool WriteRecentFiles(const QStringList& entries, int capacity);
+
+// The main window's layout in the "Workspace" section, kept from one run to the next: the
+// window's geometry, the bars' places, the panes' widths and the toolbar's customization.
+struct FrameLayout
+{
+    QByteArray geometry;
+    QByteArray barState;
+    QByteArray splitterState;
+    QList<int> hiddenButtons;
+    bool textLabels = false;
+};
+
+// Empty fields where nothing has been kept yet.
+FrameLayout ReadFrameLayout();
+bool WriteFrameLayout(const FrameLayout& layout);

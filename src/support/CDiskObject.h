@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Whole-path file-system operations for the rest of the program. Every operation reports success
 // as its result and keeps the reason of the last failure in ErrorText(). Paths use the platform's
 // separator; a relative path is taken against the current directory, which is never changed.
@@ -10,7 +12,11 @@
 class CDiskObject
 {
 public:
+    // True for a regular file that can be opened for reading.
     bool IsExistingFile(const QString& path);
+    // True when anything at all has that name (a directory, a FIFO, a dangling link), tested
+    // without opening it.
+    bool IsExistingEntry(const QString& path);
     bool IsExistingDirectory(const QString& directory);
     // Creates every missing level; true when the directory exists afterwards.
     bool MakeDirectoryPath(const QString& directory);
@@ -36,6 +42,16 @@ public:
         QStringLiteral("CDiskObject internal error - check call parameters");
 
 private:
+    enum class PathForm
+    {
+        File,
+        Directory,
+    };
+
+    // The opening every operation on a path shares: the error text cleared, an empty path refused
+    // with the internal error, and the path qualified in the given form. Nothing when the
+    // operation is to stop.
+    std::optional<QString> Qualified(const QString& path, PathForm form);
     bool MakeAbsoluteFilePath(QString& path);
     bool MakeAbsoluteDirectoryPath(QString& path);
     void SetInternalError();

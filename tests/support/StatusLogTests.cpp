@@ -1,28 +1,18 @@
-#include "tst_shell.h"
+#include "tst_support.h"
 
-#include "shell/StatusLog.h"
+#include "common/TestHelpers.h"
+#include "support/StatusLog.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTest>
 
 namespace {
 
-QByteArray Contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& contents)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(contents), contents.size());
-}
+using TestHelpers::ReadBytes;
+using TestHelpers::WriteBytes;
 
 QString NumberedName(int generation)
 {
@@ -36,77 +26,100 @@ QStringList FilesIn(const QString& folder)
 
 } // namespace
 
-QString TestShell::LogFolder() const
+QString TestSupport::LogFolder() const
 {
     return m_dir->filePath(QStringLiteral("log"));
 }
 
-void TestShell::StartLog(StatusLog& log)
+void TestSupport::StartLog(StatusLog& log)
 {
     QVERIFY(QDir().mkpath(LogFolder()));
     log.StartIn(LogFolder());
     QCOMPARE(log.LogPath(), QDir::toNativeSeparators(LogFolder() + "/StatusLog.txt"));
 }
 
-void TestShell::defaultLogFolder()
+void TestSupport::defaultLogFolder()
 {
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+#ifdef Q_OS_LINUX
+    // The shared data folder of the test mode, below HOME.
     QCOMPARE(StatusLog::DefaultFolder(),
-             QDir::toNativeSeparators(data + "/ZQ/ZQ Tessel Theme Designer"));
+             m_home.path() + QStringLiteral("/.qttest/share/ZQ/ZQ Tessel Theme Designer"));
+#endif
     QVERIFY(!StatusLog::Global().WriteLine(QStringLiteral("not started")));
     QCOMPARE(&StatusLog::Global(), &StatusLog::Global());
 }
 
-void TestShell::rotationWithAllGenerations()
+void TestSupport::rotationWithAllGenerations()
 {
     QVERIFY(QDir().mkpath(LogFolder()));
     const QDir folder(LogFolder());
-    WriteFile(folder.filePath("StatusLog.txt"), "current run\r\n");
+    QVERIFY(WriteBytes(folder.filePath("StatusLog.txt"), "current run\r\n"));
     for (int generation = 1; generation <= 10; ++generation)
-        WriteFile(folder.filePath(NumberedName(generation)),
-                  "run " + QByteArray::number(generation));
+        QVERIFY(WriteBytes(folder.filePath(NumberedName(generation)),
+                           "run " + QByteArray::number(generation)));
 
     StatusLog log;
     log.StartIn(LogFolder());
 
     QVERIFY(!QFile::exists(folder.filePath("StatusLog.txt")));
-    QCOMPARE(Contents(folder.filePath("StatusLog01.txt")), QByteArray("current run\r\n"));
+    QCOMPARE(ReadBytes(folder.filePath("StatusLog01.txt")), QByteArray("current run\r\n"));
     for (int generation = 2; generation <= 10; ++generation)
-        QCOMPARE(Contents(folder.filePath(NumberedName(generation))),
+        QCOMPARE(ReadBytes(folder.filePath(NumberedName(generation))),
                  "run " + QByteArray::number(generation - 1));
 
     QVERIFY(log.WriteLine(QStringLiteral("ZQ Tessel Theme Designer Startup")));
-    QCOMPARE(Contents(folder.filePath("StatusLog.txt")),
+    QCOMPARE(ReadBytes(folder.filePath("StatusLog.txt")),
              QByteArray("ZQ Tessel Theme Designer Startup\r\n"));
     QCOMPARE(FilesIn(LogFolder()).size(), 11);
 }
 
-void TestShell::rotationWithOnlyCurrentLog()
+void TestSupport::rotationWithOnlyCurrentLog()
 {
     QVERIFY(QDir().mkpath(LogFolder()));
     const QDir folder(LogFolder());
-    WriteFile(folder.filePath("StatusLog.txt"), "last run\r\n");
+    QVERIFY(WriteBytes(folder.filePath("StatusLog.txt"), "last run\r\n"));
 
     StatusLog log;
     log.StartIn(LogFolder());
     QCOMPARE(FilesIn(LogFolder()), QStringList{"StatusLog01.txt"});
-    QCOMPARE(Contents(folder.filePath("StatusLog01.txt")), QByteArray("last run\r\n"));
+    QCOMPARE(ReadBytes(folder.filePath("StatusLog01.txt")), QByteArray("last run\r\n"));
 
     QVERIFY(log.WriteLine(QStringLiteral("this run")));
     QCOMPARE(FilesIn(LogFolder()), (QStringList{"StatusLog.txt", "StatusLog01.txt"}));
-    QCOMPARE(Contents(folder.filePath("StatusLog.txt")), QByteArray("this run\r\n"));
+    QCOMPARE(ReadBytes(folder.filePath("StatusLog.txt")), QByteArray("this run\r\n"));
 }
 
-void TestShell::startCreatesMissingFolders()
+void TestSupport::rotationWithAGapRemovesTheOldest()
+{
+    // Generation 09 is missing: nothing moves onto 10, and the old 10 must still go.
+    QVERIFY(QDir().mkpath(LogFolder()));
+    const QDir folder(LogFolder());
+    QVERIFY(WriteBytes(folder.filePath("StatusLog.txt"), "current run"));
+    for (int generation : {1, 2, 3, 4, 5, 6, 7, 8, 10})
+        QVERIFY(WriteBytes(folder.filePath(NumberedName(generation)),
+                           "run " + QByteArray::number(generation)));
+
+    StatusLog log;
+    log.StartIn(LogFolder());
+
+    QCOMPARE(FilesIn(LogFolder()),
+             (QStringList{"StatusLog01.txt", "StatusLog02.txt", "StatusLog03.txt",
+                          "StatusLog04.txt", "StatusLog05.txt", "StatusLog06.txt",
+                          "StatusLog07.txt", "StatusLog08.txt", "StatusLog09.txt"}));
+    QCOMPARE(ReadBytes(folder.filePath("StatusLog01.txt")), QByteArray("current run"));
+    QCOMPARE(ReadBytes(folder.filePath("StatusLog09.txt")), QByteArray("run 8"));
+}
+
+void TestSupport::startCreatesMissingFolders()
 {
     const QString folder = m_dir->filePath(QStringLiteral("a/b/c"));
     StatusLog log;
     log.StartIn(folder);
     QVERIFY(log.WriteLine(QStringLiteral("line")));
-    QCOMPARE(Contents(folder + "/StatusLog.txt"), QByteArray("line\r\n"));
+    QCOMPARE(ReadBytes(folder + "/StatusLog.txt"), QByteArray("line\r\n"));
 }
 
-void TestShell::writeBeforeStart()
+void TestSupport::writeBeforeStart()
 {
     StatusLog log;
     log.SetEnabled(true);
@@ -120,7 +133,7 @@ void TestShell::writeBeforeStart()
     QVERIFY(FilesIn(m_dir->path()).isEmpty());
 }
 
-void TestShell::emptyMessage()
+void TestSupport::emptyMessage()
 {
     StatusLog log;
     StartLog(log);
@@ -130,10 +143,10 @@ void TestShell::emptyMessage()
     QVERIFY(!QFile::exists(log.LogPath()));
 
     QVERIFY(log.WriteLine(QStringLiteral("after")));
-    QCOMPARE(Contents(log.LogPath()), QByteArray("after\r\n"));
+    QCOMPARE(ReadBytes(log.LogPath()), QByteArray("after\r\n"));
 }
 
-void TestShell::disabledLogWritesNothing()
+void TestSupport::disabledLogWritesNothing()
 {
     StatusLog log;
     StartLog(log);
@@ -143,7 +156,7 @@ void TestShell::disabledLogWritesNothing()
     QVERIFY(!QFile::exists(log.LogPath()));
 }
 
-void TestShell::lineBytes_data()
+void TestSupport::lineBytes_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QByteArray>("bytes");
@@ -160,7 +173,7 @@ void TestShell::lineBytes_data()
     QTest::newRow("inner line feed") << QStringLiteral("one\ntwo") << QByteArray("one\r\ntwo\r\n");
 }
 
-void TestShell::lineBytes()
+void TestSupport::lineBytes()
 {
     QFETCH(QString, message);
     QFETCH(QByteArray, bytes);
@@ -168,10 +181,10 @@ void TestShell::lineBytes()
     StatusLog log;
     StartLog(log);
     QVERIFY(log.WriteLine(message));
-    QCOMPARE(Contents(log.LogPath()), bytes);
+    QCOMPARE(ReadBytes(log.LogPath()), bytes);
 }
 
-void TestShell::timestampedLine()
+void TestSupport::timestampedLine()
 {
     StatusLog log;
     StartLog(log);
@@ -180,7 +193,7 @@ void TestShell::timestampedLine()
     QVERIFY(log.WriteLine(QStringLiteral("ZQ Tessel Theme Designer Startup")));
     const QDateTime after = QDateTime::currentDateTime().addSecs(1);
 
-    const QString line = QString::fromLatin1(Contents(log.LogPath()));
+    const QString line = QString::fromLatin1(ReadBytes(log.LogPath()));
     static const QRegularExpression pattern(QStringLiteral(
         R"(^(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d) : ZQ Tessel Theme Designer Startup\r\n$)"));
     const QRegularExpressionMatch match = pattern.match(line);
@@ -190,17 +203,17 @@ void TestShell::timestampedLine()
     QVERIFY2(written >= before && written <= after, qPrintable(match.captured(1)));
 }
 
-void TestShell::formattedLine()
+void TestSupport::formattedLine()
 {
     StatusLog log;
     StartLog(log);
     QVERIFY(log.Write("Program Version %s", "1.0.3.2"));
     QVERIFY(log.Write("%d of %d pairs at %.1f", 13, 14, 2.5));
-    QCOMPARE(Contents(log.LogPath()), QByteArray("Program Version 1.0.3.2\r\n"
-                                                 "13 of 14 pairs at 2.5\r\n"));
+    QCOMPARE(ReadBytes(log.LogPath()), QByteArray("Program Version 1.0.3.2\r\n"
+                                                  "13 of 14 pairs at 2.5\r\n"));
 }
 
-void TestShell::longMessageIsCut_data()
+void TestSupport::longMessageIsCut_data()
 {
     QTest::addColumn<qsizetype>("length");
     QTest::addColumn<qsizetype>("written");
@@ -211,7 +224,7 @@ void TestShell::longMessageIsCut_data()
     QTest::newRow("10000 cut") << qsizetype(10000) << qsizetype(2999);
 }
 
-void TestShell::longMessageIsCut()
+void TestSupport::longMessageIsCut()
 {
     QFETCH(qsizetype, length);
     QFETCH(qsizetype, written);
@@ -222,25 +235,25 @@ void TestShell::longMessageIsCut()
     QVERIFY(log.WriteLine(message));
     QVERIFY(log.Write("%s", qPrintable(message)));
     const QByteArray line = QByteArray(written, 'x') + "\r\n";
-    QCOMPARE(Contents(log.LogPath()), line + line);
+    QCOMPARE(ReadBytes(log.LogPath()), line + line);
 }
 
-void TestShell::linesAreAppendedOneByOne()
+void TestSupport::linesAreAppendedOneByOne()
 {
     StatusLog log;
     StartLog(log);
     QVERIFY(log.WriteLine(QStringLiteral("first")));
     QVERIFY(log.WriteLine(QStringLiteral("second")));
-    QCOMPARE(Contents(log.LogPath()), QByteArray("first\r\nsecond\r\n"));
+    QCOMPARE(ReadBytes(log.LogPath()), QByteArray("first\r\nsecond\r\n"));
 
     // The file is not held open: once moved away, the next line begins a new one.
     QVERIFY(QFile::rename(log.LogPath(), LogFolder() + "/moved.txt"));
     QVERIFY(log.WriteLine(QStringLiteral("third")));
-    QCOMPARE(Contents(log.LogPath()), QByteArray("third\r\n"));
-    QCOMPARE(Contents(LogFolder() + "/moved.txt"), QByteArray("first\r\nsecond\r\n"));
+    QCOMPARE(ReadBytes(log.LogPath()), QByteArray("third\r\n"));
+    QCOMPARE(ReadBytes(LogFolder() + "/moved.txt"), QByteArray("first\r\nsecond\r\n"));
 }
 
-void TestShell::unwritableLog()
+void TestSupport::unwritableLog()
 {
     StatusLog log;
     StartLog(log);

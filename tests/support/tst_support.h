@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class StatusLog;
+
+class TestSupport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    // File-system helper
+    void existence();
+    void refusedPatterns_data();
+    void refusedPatterns();
+    void makeDirectoryPath();
+    void renameReplacesTarget();
+    void renameToOwnNameKeepsFile();
+    void copyIntoNewDirectory();
+    void deleteFile();
+    void listOrderAndMissingDirectory();
+    void pathParts_data();
+    void pathParts();
+    void relativePaths();
+    void leadingParentSteps_data();
+    void leadingParentSteps();
+    void listMatchesAnyLetterCase();
+    void existingEntries();
+
+    // Bounded reading of outside files
+    void nonRegularEntriesNeverBlock_data();
+    void nonRegularEntriesNeverBlock();
+    void boundedReads_data();
+    void boundedReads();
+
+    // Status log
+    void defaultLogFolder();
+    void rotationWithAllGenerations();
+    void rotationWithOnlyCurrentLog();
+    void rotationWithAGapRemovesTheOldest();
+    void startCreatesMissingFolders();
+    void writeBeforeStart();
+    void emptyMessage();
+    void disabledLogWritesNothing();
+    void lineBytes_data();
+    void lineBytes();
+    void timestampedLine();
+    void formattedLine();
+    void longMessageIsCut_data();
+    void longMessageIsCut();
+    void linesAreAppendedOneByOne();
+    void unwritableLog();
+
+private:
+    // A started log of its own in a fresh folder, without timestamps.
+    void StartLog(StatusLog& log);
+    QString LogFolder() const;
+
+    // HOME points here for the whole run, so the data folders are known paths.
+    QTemporaryDir m_home;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
