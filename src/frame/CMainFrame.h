@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/ApplicationLooks.h"
+#include "frame/CustomizeDialog.h"
 #include "frame/FramePrompts.h"
 #include "model/CZQTesselThemeDesignerDoc.h"
 #include "shell/CRegistryStringValue.h"
@@ -8,6 +9,7 @@
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSet>
 
 class CLeftView;
@@ -105,6 +107,7 @@ private:
     QList<QAction*> m_recentActions;
     QLabel* m_readyLabel = nullptr;
     QList<QLabel*> m_lockIndicators;
+    QPointer<CustomizeDialog> m_customizeDialog;
     QHash<int, QAction*> m_actions;
     QSet<int> m_hiddenButtons;
 
