@@ -297,7 +297,8 @@ void CMainFrame::CreateClientArea()
     connect(Action(Ids::EditRedo), &QAction::triggered, m_designerView,
             &CZQTesselThemeDesignerView::OnEditRedo);
     connect(m_themeList, &CLeftView::IdealWidthChanged, this, &CMainFrame::SetThemeListWidth);
-    connect(m_themeList, &CLeftView::DeleteThemeFileRequested, this, &CMainFrame::DeleteThemeFile);
+    connect(m_themeList, &CLeftView::DeleteThemeFileRequested, this,
+            &CMainFrame::DeleteListedThemeFile);
 }
 
 void CMainFrame::ConnectDocument()
@@ -443,7 +444,13 @@ void CMainFrame::UpdateAllDocumentViews()
     emit m_document.UpdateRequested(CZQTesselThemeDesignerDoc::View::None);
 }
 
-void CMainFrame::DeleteThemeFile(const QString& filePath)
+void CMainFrame::DeleteThemeFile(const QString& name)
+{
+    DeleteListedThemeFile(
+        QDir(m_themeDirectorySetting.GetValue()).filePath(name + QStringLiteral(".thm")));
+}
+
+void CMainFrame::DeleteListedThemeFile(const QString& filePath)
 {
     // A file that stays is not reported; the list still shows it after the rebuild.
     RemoveThemeFile(filePath);

@@ -546,7 +546,7 @@ void TestFrame::deleteMovesFileToTrash()
     WriteTheme(QStringLiteral("Night.thm"));
     CreateFrame();
     OpenValidFile(QStringLiteral("Night.thm"));
-    m_frame->DeleteThemeFile(ThemePath(QStringLiteral("Night.thm")));
+    m_frame->DeleteThemeFile(QStringLiteral("Night"));
 
     QVERIFY(!QFile::exists(ThemePath(QStringLiteral("Night.thm"))));
     QDir trash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
@@ -564,7 +564,7 @@ void TestFrame::deleteKeepsWriteProtectedFile()
                                   QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     CreateFrame();
     OpenValidFile(QStringLiteral("Night.thm"));
-    m_frame->DeleteThemeFile(ThemePath(QStringLiteral("Night.thm")));
+    m_frame->DeleteThemeFile(QStringLiteral("Night"));
 
     QVERIFY(QFile::exists(ThemePath(QStringLiteral("Night.thm"))));
     QCOMPARE(m_document->Title(), QStringLiteral("ZQ Smart"));
