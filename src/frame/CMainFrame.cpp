@@ -3,7 +3,6 @@
 #include "browser/CLeftView.h"
 #include "designer/CZQTesselThemeDesignerView.h"
 #include "frame/CommandTables.h"
-#include "frame/CustomizeDialog.h"
 #include "frame/LockKeys.h"
 #include "resources/ResourceIds.h"
 #include "resources/StringTable.h"
@@ -298,7 +297,8 @@ void CMainFrame::CreateClientArea()
     connect(Action(Ids::EditRedo), &QAction::triggered, m_designerView,
             &CZQTesselThemeDesignerView::OnEditRedo);
     connect(m_themeList, &CLeftView::IdealWidthChanged, this, &CMainFrame::SetThemeListWidth);
-    connect(m_themeList, &CLeftView::DeleteThemeFileRequested, this, &CMainFrame::DeleteThemeFile);
+    connect(m_themeList, &CLeftView::DeleteThemeFileRequested, this,
+            &CMainFrame::DeleteListedThemeFile);
 }
 
 void CMainFrame::ConnectDocument()
@@ -330,7 +330,7 @@ void CMainFrame::UpdateRecentFiles()
     const QStringList& entries = m_document.RecentFiles().Entries();
     // The first entry stays in the menu: "Recent File", greyed, while the list is empty.
     QAction* first = m_recentActions.first();
-    first->setText(entries.isEmpty() ? MainMenu().first().items.at(5).text
+    first->setText(entries.isEmpty() ? MenuTextOf(Ids::FileRecentFirst)
                                      : RecentFileText(0, entries.first()));
     first->setEnabled(!entries.isEmpty());
     for (int i = 1; i < m_recentActions.size(); ++i) {
@@ -410,6 +410,12 @@ void CMainFrame::SelectThemeDirectory()
 
 void CMainFrame::ShowCustomizeDialog()
 {
+    // One dialog at a time: asking again brings the open one forward.
+    if (m_customizeDialog) {
+        m_customizeDialog->raise();
+        m_customizeDialog->activateWindow();
+        return;
+    }
     QList<CustomizeDialog::Button> buttons;
     for (int command : StandardToolbarButtons()) {
         if (command == 0)
@@ -422,6 +428,7 @@ void CMainFrame::ShowCustomizeDialog()
         new CustomizeDialog(buttons, m_toolbar->toolButtonStyle() == Qt::ToolButtonTextUnderIcon,
                             QApplication::isEffectEnabled(Qt::UI_AnimateMenu), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    m_customizeDialog = dialog;
     connect(dialog, &CustomizeDialog::ButtonShownChanged, this, &CMainFrame::SetToolbarButtonShown);
     connect(dialog, &CustomizeDialog::TextLabelsChanged, this, [this](bool on) {
         m_toolbar->setToolButtonStyle(on ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
@@ -437,7 +444,13 @@ void CMainFrame::UpdateAllDocumentViews()
     emit m_document.UpdateRequested(CZQTesselThemeDesignerDoc::View::None);
 }
 
-void CMainFrame::DeleteThemeFile(const QString& filePath)
+void CMainFrame::DeleteThemeFile(const QString& name)
+{
+    DeleteListedThemeFile(
+        QDir(m_themeDirectorySetting.GetValue()).filePath(name + QStringLiteral(".thm")));
+}
+
+void CMainFrame::DeleteListedThemeFile(const QString& filePath)
 {
     // A file that stays is not reported; the list still shows it after the rebuild.
     RemoveThemeFile(filePath);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/ApplicationLooks.h"
+#include "frame/CustomizeDialog.h"
 #include "frame/FramePrompts.h"
 #include "model/CZQTesselThemeDesignerDoc.h"
 #include "shell/CRegistryStringValue.h"
@@ -8,6 +9,7 @@
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSet>
 
 class CLeftView;
@@ -63,9 +65,13 @@ public slots:
     void ShowCustomizeDialog();
     // Every view of the document brings itself up to date; the theme list rebuilds.
     void UpdateAllDocumentViews();
-    // Moves the listed theme file to the trash (or deletes it where there is none), then loads
-    // the default theme and updates every view, whether or not the file went.
-    void DeleteThemeFile(const QString& filePath);
+    // Moves the theme directory's file of that theme name (name + ".thm") to the trash, or
+    // deletes it where there is none; then loads the default theme and updates every view,
+    // whether or not the file went.
+    void DeleteThemeFile(const QString& name);
+    // As DeleteThemeFile for the file the theme list showed, whatever the letter case of its
+    // extension.
+    void DeleteListedThemeFile(const QString& filePath);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -105,6 +111,7 @@ private:
     QList<QAction*> m_recentActions;
     QLabel* m_readyLabel = nullptr;
     QList<QLabel*> m_lockIndicators;
+    QPointer<CustomizeDialog> m_customizeDialog;
     QHash<int, QAction*> m_actions;
     QSet<int> m_hiddenButtons;
 

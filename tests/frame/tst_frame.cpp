@@ -546,7 +546,7 @@ void TestFrame::deleteMovesFileToTrash()
     WriteTheme(QStringLiteral("Night.thm"));
     CreateFrame();
     OpenValidFile(QStringLiteral("Night.thm"));
-    m_frame->DeleteThemeFile(ThemePath(QStringLiteral("Night.thm")));
+    m_frame->DeleteThemeFile(QStringLiteral("Night"));
 
     QVERIFY(!QFile::exists(ThemePath(QStringLiteral("Night.thm"))));
     QDir trash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
@@ -564,7 +564,7 @@ void TestFrame::deleteKeepsWriteProtectedFile()
                                   QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     CreateFrame();
     OpenValidFile(QStringLiteral("Night.thm"));
-    m_frame->DeleteThemeFile(ThemePath(QStringLiteral("Night.thm")));
+    m_frame->DeleteThemeFile(QStringLiteral("Night"));
 
     QVERIFY(QFile::exists(ThemePath(QStringLiteral("Night.thm"))));
     QCOMPARE(m_document->Title(), QStringLiteral("ZQ Smart"));
@@ -633,9 +633,24 @@ void TestFrame::customizeShowsAndHidesButtons()
     QVERIFY(!m_frame->StandardToolbar().actions().contains(m_frame->Action(Ids::FileSave)));
     saveItem->setCheckState(Qt::Checked);
     QCOMPARE(m_frame->StandardToolbar().actions().at(2), m_frame->Action(Ids::FileSave));
+    QListWidgetItem* aboutItem =
+        dialog->ButtonList().findItems("About ZQ Tessel Theme Designer", Qt::MatchExactly).value(0);
+    QVERIFY(aboutItem);
+    aboutItem->setCheckState(Qt::Unchecked);
 
     dialog->TextLabelsOption().setChecked(true);
     QCOMPARE(m_frame->StandardToolbar().toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+
+    m_frame->ShowCustomizeDialog();
+    QCOMPARE(m_frame->findChildren<CustomizeDialog*>().size(), 1);
+
+    // The choices are kept for the next start.
+    QVERIFY(m_frame->close());
+    m_frame.reset();
+    CreateFrame();
+    QCOMPARE(m_frame->StandardToolbar().toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    QVERIFY(!m_frame->StandardToolbar().actions().contains(m_frame->Action(Ids::AppAbout)));
+    QVERIFY(m_frame->StandardToolbar().actions().contains(m_frame->Action(Ids::FileSave)));
 }
 
 void TestFrame::closingModifiedFileAsks_data()
