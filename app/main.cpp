@@ -1,12 +1,14 @@
+#include "frame/CMainFrame.h"
+#include "model/CZQTesselThemeDesignerDoc.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("ZQ Tessel Theme Designer"));
-    window.resize(1280, 800);
-    window.show();
+    CZQTesselThemeDesignerDoc document;
+    document.OnNewDocument();
+    CMainFrame frame(document);
+    frame.show();
     return app.exec();
 }
