@@ -1,7 +1,7 @@
 #include "designer/CColourBar.h"
 #include "designer/CZQTesselThemeDesignerView.h"
 #include "model/CZQTesselThemeDesignerDoc.h"
-#include "shell/StatusLog.h"
+#include "support/StatusLog.h"
 
 #include <QApplication>
 #include <QImage>
