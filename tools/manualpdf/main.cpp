@@ -23,7 +23,9 @@
 namespace {
 
 constexpr int Resolution = 300;
-constexpr qreal PageMarginMillimetres = 20.0;
+// QTextDocument::print lays the text out in units of 1/96 inch inside margins of 2 cm of its own.
+constexpr qreal LayoutDotsPerInch = 96.0;
+constexpr qreal PrintMarginMillimetres = 20.0;
 // Pictures keep their pixel size at this many dots per inch, unless wider than the text.
 constexpr qreal PictureDotsPerInch = 110.0;
 
@@ -51,7 +53,7 @@ bool LoadPictures(QTextDocument& document, const QStringList& folders, qreal tex
                 return false;
             }
             document.addResource(QTextDocument::ImageResource, QUrl(format.name()), image);
-            const qreal scale = Resolution / PictureDotsPerInch;
+            const qreal scale = LayoutDotsPerInch / PictureDotsPerInch;
             qreal width = image.width() * scale;
             qreal height = image.height() * scale;
             if (width > textWidth) {
@@ -102,9 +104,7 @@ int main(int argc, char* argv[])
     writer.setResolution(Resolution);
     writer.setTitle(QStringLiteral("ZQ Tessel Theme Designer User Manual"));
     writer.setCreator(QStringLiteral("ZQ Tessel Theme Designer"));
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(PageMarginMillimetres, PageMarginMillimetres,
-                                               PageMarginMillimetres, PageMarginMillimetres),
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(),
                                      QPageLayout::Millimeter));
 
     QTextDocument document;
@@ -113,7 +113,9 @@ int main(int argc, char* argv[])
     document.setDefaultFont(font);
     document.setDefaultStyleSheet(QString());
     document.setMarkdown(markdown);
-    const qreal textWidth = writer.pageLayout().paintRectPixels(Resolution).width();
+    const qreal textWidth = (writer.pageLayout().fullRect(QPageLayout::Millimeter).width() -
+                             2 * PrintMarginMillimetres) /
+                            25.4 * LayoutDotsPerInch;
     const QStringList folders{QFileInfo(source).absolutePath(), arguments.at(2)};
     if (!LoadPictures(document, folders, textWidth))
         return 2;
