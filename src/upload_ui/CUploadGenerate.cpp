@@ -1,6 +1,6 @@
 #include "CUploadGenerate.h"
 
-#include "browse/CBrowseCtrl.h"
+#include "controls/CBrowseCtrl.h"
 #include "support/CDiskObject.h"
 #include "upload/ThemeSource.h"
 #include "upload/UploadFile.h"

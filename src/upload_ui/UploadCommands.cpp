@@ -2,7 +2,7 @@
 
 #include "model/CZQTesselThemeDesignerDoc.h"
 #include "shell/CRegistryStringValue.h"
-#include "shell/StatusLog.h"
+#include "support/StatusLog.h"
 #include "upload_ui/CUploadGenerate.h"
 #include "upload_ui/UploadPrompts.h"
 

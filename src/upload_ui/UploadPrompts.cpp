@@ -1,6 +1,6 @@
 #include "UploadPrompts.h"
 
-#include "browse/BrowseChooser.h"
+#include "controls/BrowseChooser.h"
 
 #include <QDesktopServices>
 #include <QDialog>

@@ -1,6 +1,6 @@
-#include "browse/BrowseChooser.h"
-#include "browse/BrowseIcons.h"
-#include "browse/CBrowseCtrl.h"
+#include "controls/BrowseChooser.h"
+#include "controls/BrowseIcons.h"
+#include "controls/CBrowseCtrl.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 #include "CBrowseCtrl.h"
 
-#include "browse/BrowseChooser.h"
-#include "browse/BrowseIcons.h"
+#include "controls/BrowseChooser.h"
+#include "controls/BrowseIcons.h"
 #include "support/CDiskObject.h"
 
 #include <QHelpEvent>
