@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -46,10 +47,15 @@ QComboBox* MakeThemeCombo(const QString& name, const QRect& geometry, QWidget* p
     return combo;
 }
 
-void MakeLabel(const QString& text, const QRect& geometry, QWidget* parent)
+// A label as wide as its text needs, up to the control it names.
+void MakeLabel(const QString& text, const QRect& geometry, QWidget* control, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    label->setGeometry(geometry);
+    const int width = std::min(std::max(geometry.width(), label->sizeHint().width()),
+                               control->x() - geometry.x());
+    const int height = std::max(geometry.height(), label->sizeHint().height());
+    label->setGeometry(geometry.x(), geometry.y(), width, height);
+    label->setBuddy(control);
 }
 
 // The display text of a theme file: its name without the last extension.
@@ -69,6 +75,10 @@ CUploadGenerate::CUploadGenerate(const QString& targetDirectory, const QString& 
       m_themeDirectory(themeDirectory), m_prompts(prompts)
 {
     setWindowTitle(Caption);
+    // The dialog units below are those of an 8-point dialog font.
+    QFont dialogFont = font();
+    dialogFont.setPointSize(8);
+    setFont(dialogFont);
     setFixedSize(DialogRect(0, 0, 397, 116).size());
 
     // Created in tab order.
@@ -78,9 +88,9 @@ CUploadGenerate::CUploadGenerate(const QString& targetDirectory, const QString& 
     m_browse = new CBrowseCtrl(this, &prompts.Chooser());
     m_browse->setGeometry(DialogRect(15, 17, 366, 14));
     m_custom1 = MakeThemeCombo(QStringLiteral("Custom 1"), DialogRect(52, 41, 196, 30), this);
-    MakeLabel(QStringLiteral("Custom 1"), DialogRect(15, 43, 31, 8), this);
+    MakeLabel(QStringLiteral("Custom 1"), DialogRect(15, 43, 31, 8), m_custom1, this);
     m_custom2 = MakeThemeCombo(QStringLiteral("Custom 2"), DialogRect(52, 60, 196, 30), this);
-    MakeLabel(QStringLiteral("Custom 2"), DialogRect(15, 62, 31, 8), this);
+    MakeLabel(QStringLiteral("Custom 2"), DialogRect(15, 62, 31, 8), m_custom2, this);
     m_generate =
         MakeButton(QStringLiteral("Generate Upload File"), DialogRect(257, 49, 83, 16), this);
 
