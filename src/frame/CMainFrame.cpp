@@ -9,6 +9,7 @@
 #include "resources/icons/ToolbarIcons.h"
 #include "shell/ProgramSettings.h"
 #include "support/CDiskObject.h"
+#include "upload_ui/UploadCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,10 +33,9 @@ namespace {
 
 constexpr int LockKeyPollInterval = 250; // milliseconds
 
-// Commands that are in the menus and the toolbar but whose handlers come with the upload, the
-// uploader, the manual and the About box; disabled until those connect them.
-constexpr int CommandsOfOtherOwners[] = {Ids::GenerateUploadFile, Ids::UploadUsingUplinker,
-                                         Ids::UserManual, Ids::AppAbout};
+// Commands that are in the menus and the toolbar but whose handlers come with the About box;
+// disabled until it connects them.
+constexpr int CommandsOfOtherOwners[] = {Ids::AppAbout};
 
 // A write-protected file stays, as the read-only attribute keeps a file where the platform has
 // one; otherwise the file goes to the desktop's trash, so that a slip of the mouse loses nothing.
@@ -114,6 +114,11 @@ FramePrompts& CMainFrame::Prompts()
     return m_prompts ? *m_prompts : m_dialogPrompts;
 }
 
+UploadPrompts& CMainFrame::UploadCommandPrompts()
+{
+    return m_uploadPrompts ? *m_uploadPrompts : m_widgetUploadPrompts;
+}
+
 QAction* CMainFrame::AddAction(int command, const QString& text)
 {
     auto* action = new QAction(text, this);
@@ -170,6 +175,15 @@ void CMainFrame::CreateActions()
     connect(Action(Ids::PreviousPane), &QAction::triggered, this, [this] { MovePaneFocus(-1); });
     connect(Action(Ids::ToolbarCustomize), &QAction::triggered, this,
             &CMainFrame::ShowCustomizeDialog);
+    connect(Action(Ids::GenerateUploadFile), &QAction::triggered, this, [this] {
+        OpenUploadDialog(m_document, m_themeDirectorySetting, m_targetDirectorySetting,
+                         UploadCommandPrompts(), this);
+    });
+    connect(Action(Ids::UploadUsingUplinker), &QAction::triggered, this,
+            [this] { LaunchUplinker(m_uplinkerPathSetting, UploadCommandPrompts()); });
+    connect(Action(Ids::UserManual), &QAction::triggered, this, [this] {
+        OpenUserManual(UploadCommandPrompts(), QCoreApplication::applicationDirPath());
+    });
     for (int command : CommandsOfOtherOwners)
         Action(command)->setEnabled(false);
 }

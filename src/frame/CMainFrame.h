@@ -5,12 +5,14 @@
 #include "frame/FramePrompts.h"
 #include "model/CZQTesselThemeDesignerDoc.h"
 #include "shell/CRegistryStringValue.h"
+#include "upload_ui/UploadPrompts.h"
 
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <QSet>
+#include <QStatusBar>
 
 class CLeftView;
 class CZQTesselThemeDesignerView;
@@ -46,6 +48,9 @@ public:
     // Replaces the message boxes and dialogs, for the frame and the document; not owned. Null
     // brings the dialogs back.
     void SetPrompts(FramePrompts* prompts);
+    // Replaces the upload dialog's answers and the desktop services of the upload, uploader and
+    // manual commands; not owned. Null brings the real ones back.
+    void SetUploadPrompts(UploadPrompts* prompts) { m_uploadPrompts = prompts; }
 
     QSplitter& Splitter() { return *m_splitter; }
     CLeftView& ThemeList() { return *m_themeList; }
@@ -97,10 +102,14 @@ private:
     void SaveLayout() const;
     void RestoreLayout();
     FramePrompts& Prompts();
+    UploadPrompts& UploadCommandPrompts();
 
     CZQTesselThemeDesignerDoc& m_document;
     DialogPrompts m_dialogPrompts{this};
     FramePrompts* m_prompts = nullptr;
+    WidgetUploadPrompts m_widgetUploadPrompts{
+        [this](const QString& text) { statusBar()->showMessage(text); }};
+    UploadPrompts* m_uploadPrompts = nullptr;
 
     QSplitter* m_splitter = nullptr;
     CLeftView* m_themeList = nullptr;
