@@ -1,9 +1,11 @@
 #include "designer/CZQTesselThemeDesignerView.h"
 
+#include "advice/PairAdvice.h"
 #include "controls/CXColorStatic.h"
 #include "designer/CBannerPicture.h"
 #include "designer/CColourBar.h"
 #include "designer/DialogUnits.h"
+#include "designer/PreviewAsChoice.h"
 #include "preview/ScreenColours.h"
 #include "preview/ScreenRenderer.h"
 
@@ -13,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPushButton>
 
 namespace {
 
@@ -38,6 +41,9 @@ const QRect CaptionRect = DialogRect(206, 298, 263, 13);
 const QRect ColourBarRect = DialogRect(206, 313, 263, 90);
 const QRect NoticeTitleRect = DialogRect(5, 325, 144, 15);
 const QRect NoticeTextRect = DialogRect(5, 344, 144, 103);
+const QRect SuggestRect = DialogRect(473, 297, 50, 15);
+const QRect PreviewAsLabelRect = DialogRect(206, 409, 50, 12);
+const QRect PreviewAsRect = DialogRect(258, 407, 110, 15);
 
 QRect ChipRect(int role)
 {
@@ -182,6 +188,24 @@ void CZQTesselThemeDesignerView::CreateControls()
     m_noticeText->setGeometry(NoticeTextRect);
     m_noticeText->hide();
 
+    m_suggest = new QPushButton(QStringLiteral("Suggest"), m_form);
+    m_suggest->setObjectName(QStringLiteral("suggest"));
+    m_suggest->setGeometry(SuggestRect);
+    m_suggest->setEnabled(false);
+    connect(m_suggest, &QPushButton::clicked, this, &CZQTesselThemeDesignerView::ApplySuggestion);
+
+    auto* previewAsLabel = new QLabel(QStringLiteral("Preview as"), m_form);
+    previewAsLabel->setGeometry(PreviewAsLabelRect);
+    m_previewAs = new PreviewAsChoice(m_form);
+    m_previewAs->setObjectName(QStringLiteral("previewAs"));
+    m_previewAs->setGeometry(PreviewAsRect);
+    previewAsLabel->setBuddy(m_previewAs);
+    connect(m_previewAs, &PreviewAsChoice::ViewChosen, this, [this] {
+        RedrawLargePreview();
+        for (int slot = 1; slot < SlotCount; ++slot)
+            RedrawThumbnail(slot);
+    });
+
     m_editMenu = new QMenu(QStringLiteral("Edit"), this);
     for (const char* command : {"Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"}) {
         // Nothing on the form handles these commands, so they are offered disabled.
@@ -223,6 +247,7 @@ void CZQTesselThemeDesignerView::SelectRole(int role)
         m_colourBar->SetCurrentColour(ThemeColour(m_document.EditedColours()[role]));
         m_colourBar->setEnabled(true);
     }
+    UpdateSuggestButton();
     RedrawLargePreview();
 }
 
@@ -257,7 +282,25 @@ void CZQTesselThemeDesignerView::ApplyPickedColour()
     if (role < 0 || !m_colourBar)
         return;
     const QColor picked = m_colourBar->CurrentColour();
-    if (!m_document.SetColour(role, MakeColour(picked.red(), picked.green(), picked.blue())))
+    ApplyColour(role, MakeColour(picked.red(), picked.green(), picked.blue()));
+}
+
+void CZQTesselThemeDesignerView::ApplySuggestion()
+{
+    const int role = m_document.SelectedRole();
+    if (role < 0 || !m_colourBar)
+        return;
+    const ColourSuggestion& suggestion = SuggestionFor(role);
+    if (!suggestion)
+        return;
+    const ColourValue colour = suggestion.colour;
+    m_colourBar->SetCurrentColour(ThemeColour(colour));
+    ApplyColour(role, colour);
+}
+
+void CZQTesselThemeDesignerView::ApplyColour(int role, ColourValue colour)
+{
+    if (!m_document.SetColour(role, colour))
         return;
     RedrawLargePreview();
     for (int slot = 1; slot < SlotCount; ++slot)
@@ -286,14 +329,50 @@ void CZQTesselThemeDesignerView::MarkRejectedRoles()
         label->SetTextColour(marked ? MarkedLabelColour : PlainLabelColour);
         label->SetBold(marked);
 
+        // The advice stays beside the rule: the label's own text is the rule's alone.
+        const QString advice = RoleAdviceText(colours, role);
+        label->setToolTip(advice);
+        label->setAccessibleDescription(advice);
         const QColor colour = ThemeColour(colours[role]);
         m_chips[role]->SetBackgroundColour(colour);
-        m_chips[role]->setAccessibleDescription(colour.name(QColor::HexRgb));
+        m_chips[role]->setToolTip(advice);
+        m_chips[role]->setAccessibleDescription(colour.name(QColor::HexRgb) + QLatin1Char('\n') +
+                                                advice);
     }
 
     const bool invalid = !m_document.IsThemeValid();
     m_noticeTitle->setVisible(invalid);
     m_noticeText->setVisible(invalid);
+    UpdateSuggestButton();
+}
+
+const ColourSuggestion& CZQTesselThemeDesignerView::SuggestionFor(int role)
+{
+    const ThemeColours& colours = m_document.EditedColours();
+    if (m_suggestion.role != role || m_suggestion.colours != colours)
+        m_suggestion = {role, colours, SuggestColour(colours, role)};
+    return m_suggestion.suggestion;
+}
+
+void CZQTesselThemeDesignerView::UpdateSuggestButton()
+{
+    const int role = m_document.SelectedRole();
+    const std::set<ColourRole> rejected = RejectedRoles(m_lastCheck);
+    if (role < 0 || !rejected.contains(ColourRole(role))) {
+        m_suggest->setEnabled(false);
+        m_suggest->setToolTip(QString());
+        return;
+    }
+    const ColourSuggestion& suggestion = SuggestionFor(role);
+    m_suggest->setEnabled(bool(suggestion));
+    m_suggest->setToolTip(
+        suggestion
+            ? QStringLiteral("Use %1, the nearest colour the handset shows with which every "
+                             "pair of %2 passes (CIEDE2000 %3)")
+                  .arg(ThemeColour(suggestion.colour).name(QColor::HexRgb).toUpper(),
+                       m_roleNames[role])
+                  .arg(suggestion.difference, 0, 'f', 2)
+            : QStringLiteral("No colour can fix %1: %2").arg(m_roleNames[role], suggestion.reason));
 }
 
 void CZQTesselThemeDesignerView::OnUpdate(CZQTesselThemeDesignerDoc::View leaveOut)
@@ -361,6 +440,7 @@ void CZQTesselThemeDesignerView::OnLeftButtonUp(QPoint point)
             // The palette stays enabled until the next document update finds no selection.
             m_document.SetSelectedRole(-1);
             SetCaption(QString());
+            UpdateSuggestButton();
         }
         RedrawLargePreview();
     }
@@ -368,7 +448,7 @@ void CZQTesselThemeDesignerView::OnLeftButtonUp(QPoint point)
 
 void CZQTesselThemeDesignerView::PaintPreviews(QPainter& painter, const QRect& exposed)
 {
-    const ThemeColours& colours = m_document.EditedColours();
+    const ThemeColours colours = ViewColours(m_document.EditedColours(), m_previewAs->View());
     if (m_slots[0].placeholder.intersects(exposed)) {
         DrawHandsetScreen(painter, m_slots[0], m_largeScreen, colours, m_document.SelectedRole(),
                           true);

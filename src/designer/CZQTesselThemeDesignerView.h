@@ -1,5 +1,7 @@
 #pragma once
 
+#include "advice/ColourSuggestion.h"
+#include "advice/ColourVision.h"
 #include "model/CZQTesselThemeDesignerDoc.h"
 #include "preview/RoleMarkers.h"
 #include "preview/ScreenGeometry.h"
@@ -13,9 +15,11 @@
 class CBannerPicture;
 class CColourBar;
 class CXColorStatic;
+class PreviewAsChoice;
 class QLabel;
 class QMenu;
 class QPainter;
+class QPushButton;
 
 // The form on which a theme is made: a chip and a name for each of the 18 named roles, the
 // palette bar, the caption of the selected role, the large preview with its role markers and
@@ -45,8 +49,11 @@ public:
     void RedrawThumbnail(int slot);
     // Applies the palette's current colour to the selected role as one recorded change.
     void ApplyPickedColour();
-    // Marks the roles of the last check run's failed pairs and shows the notice while invalid.
+    // Marks the roles of the last check run's failed pairs and shows the notice while invalid;
+    // the advice of each role's pairs goes into its label's and chip's tooltip.
     void MarkRejectedRoles();
+    // Applies the suggested fix of the selected, rejected role as one recorded change.
+    void ApplySuggestion();
 
     void OnUpdate(CZQTesselThemeDesignerDoc::View leaveOut);
     void OnInitialUpdate();
@@ -65,6 +72,8 @@ public:
     // Null until the first initial update.
     CColourBar* ColourBar() const { return m_colourBar; }
     QMenu* EditMenu() const { return m_editMenu; }
+    PreviewAsChoice* PreviewAs() const { return m_previewAs; }
+    QPushButton* SuggestButton() const { return m_suggest; }
 
 public slots:
     void OnEditUndo();
@@ -81,6 +90,10 @@ private:
     void PaintPreviews(QPainter& painter, const QRect& exposed);
     void SetCaption(const QString& text);
     void RunChecks();
+    void ApplyColour(int role, ColourValue colour);
+    // Offers the fix while the selected role is rejected and a fix exists.
+    void UpdateSuggestButton();
+    const ColourSuggestion& SuggestionFor(int role);
 
     CZQTesselThemeDesignerDoc& m_document;
     QWidget* m_form = nullptr;
@@ -92,11 +105,20 @@ private:
     CXColorStatic* m_noticeText = nullptr;
     CColourBar* m_colourBar = nullptr;
     QMenu* m_editMenu = nullptr;
+    PreviewAsChoice* m_previewAs = nullptr;
+    QPushButton* m_suggest = nullptr;
 
     std::array<QString, ColourRoleCount> m_roleNames;
     const RoleMarkerTable& m_markers;
     std::array<PreviewSlot, SlotCount> m_slots{};
     int m_largeScreen = 0;
     DistanceCheckResult m_lastCheck;
+    // The last fix searched for, kept while the role and the colours stay the same.
+    struct CachedSuggestion
+    {
+        int role = -1;
+        ThemeColours colours{};
+        ColourSuggestion suggestion;
+    } m_suggestion;
     bool m_initialised = false;
 };
