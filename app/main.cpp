@@ -1,12 +1,7 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "application/CZQTesselThemeDesignerApp.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("ZQ Tessel Theme Designer"));
-    window.resize(1280, 800);
-    window.show();
-    return app.exec();
+    CZQTesselThemeDesignerApp app(argc, argv);
+    return app.Run();
 }

@@ -1,0 +1,106 @@
+#include "CZQTesselThemeDesignerApp.h"
+
+#include "application/CSplashWnd.h"
+#include "application/CommandLine.h"
+#include "application/VersionInfo.h"
+#include "model/CZQTesselThemeDesignerDoc.h"
+#include "shell/ProgramSettings.h"
+#include "shell/StatusLog.h"
+
+#include <QMainWindow>
+
+#include <cstdio>
+
+namespace {
+
+void Print(std::FILE* stream, const QString& text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, bytes.size(), stream);
+    if (!bytes.endsWith('\n'))
+        std::fputc('\n', stream);
+}
+
+} // namespace
+
+CZQTesselThemeDesignerApp::CZQTesselThemeDesignerApp(int& argc, char** argv)
+    : QApplication(argc, argv)
+{}
+
+CZQTesselThemeDesignerApp::~CZQTesselThemeDesignerApp() = default;
+
+int CZQTesselThemeDesignerApp::Run()
+{
+    const CommandLine commandLine = ParseCommandLine(arguments());
+    switch (commandLine.action) {
+    case CommandLine::Action::ShowHelp:
+    case CommandLine::Action::ShowVersion:
+        Print(stdout, commandLine.text);
+        return 0;
+    case CommandLine::Action::Refuse:
+        Print(stderr, commandLine.text);
+        return UsageStatus;
+    case CommandLine::Action::Run:
+        break;
+    }
+    if (!InitInstance(commandLine))
+        return ExitInstance(StartupFailedStatus);
+    return ExitInstance(exec());
+}
+
+bool CZQTesselThemeDesignerApp::InitInstance(const CommandLine& commandLine)
+{
+    StartStatusLog();
+    StatusLog::Global().WriteLine(QStringLiteral("ZQ Tessel Theme Designer Startup"));
+    StatusLog::Global().WriteLine(QStringLiteral("Program Version ") +
+                                  VersionInfo::GetDisplayVersion());
+
+    // The profile, the recent-file list and the window state live under this identity.
+    setOrganizationName(ProfileOrganization);
+    setApplicationName(ProfileApplication);
+    setApplicationVersion(VersionInfo::GetDisplayVersion());
+
+    CSplashWnd::SetSplashAllowed(commandLine.showSplash);
+    if (!ProcessCommandLine(commandLine))
+        return false;
+
+    m_mainFrame->show();
+    CSplashWnd::ShowSplashScreen(m_mainFrame.get());
+    return true;
+}
+
+void CZQTesselThemeDesignerApp::StartStatusLog()
+{
+    StatusLog& log = StatusLog::Global();
+    if (m_logFolder.isEmpty())
+        log.Start();
+    else
+        log.StartIn(m_logFolder);
+    log.SetTimestamp(true);
+    log.SetEnabled(true);
+}
+
+bool CZQTesselThemeDesignerApp::ProcessCommandLine(const CommandLine& commandLine)
+{
+    m_document = std::make_unique<CZQTesselThemeDesignerDoc>();
+    // The built-in themes fill the table whether or not a file is opened next, so that the theme
+    // list and the upload dialog offer them either way.
+    // A fresh document has nothing to save, so neither step asks the user anything.
+    m_document->OnNewDocument();
+    if (!commandLine.themeFile.isEmpty() && !m_document->OnOpenDocument(commandLine.themeFile))
+        return false;
+
+    m_mainFrame = std::make_unique<QMainWindow>();
+    m_mainFrame->setWindowTitle(QStringLiteral("ZQ Tessel Theme Designer"));
+    m_mainFrame->resize(1280, 800);
+    return true;
+}
+
+int CZQTesselThemeDesignerApp::ExitInstance(int status)
+{
+    // Whatever the windows and the document still do on their way out comes before the last line.
+    m_mainFrame.reset();
+    m_document.reset();
+    StatusLog::Global().WriteLine(QStringLiteral("ZQ Tessel Theme Designer Shutdown"));
+    return status;
+}
