@@ -1,4 +1,4 @@
-#include "shell/StatusLog.h"
+#include "support/StatusLog.h"
 #include "validation/ColourDistance.h"
 
 #include <QTemporaryDir>

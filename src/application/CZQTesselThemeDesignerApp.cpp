@@ -3,9 +3,10 @@
 #include "application/CSplashWnd.h"
 #include "application/CommandLine.h"
 #include "application/VersionInfo.h"
+#include "designer/CZQTesselThemeDesignerView.h"
 #include "model/CZQTesselThemeDesignerDoc.h"
 #include "shell/ProgramSettings.h"
-#include "shell/StatusLog.h"
+#include "support/StatusLog.h"
 
 #include <QMainWindow>
 
@@ -92,6 +93,7 @@ bool CZQTesselThemeDesignerApp::ProcessCommandLine(const CommandLine& commandLin
 
     m_mainFrame = std::make_unique<QMainWindow>();
     m_mainFrame->setWindowTitle(QStringLiteral("ZQ Tessel Theme Designer"));
+    m_mainFrame->setCentralWidget(new CZQTesselThemeDesignerView(*m_document));
     m_mainFrame->resize(1280, 800);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "model/ColourChangeCommand.h"
 #include "model/ThemeFile.h"
+#include "shell/ProgramSettings.h"
 #include "support/CDiskObject.h"
 
 #include <QDir>
@@ -55,7 +56,7 @@ QString ThemeFilePath(const QString& chosen)
 } // namespace
 
 CZQTesselThemeDesignerDoc::CZQTesselThemeDesignerDoc(QObject* parent)
-    : QObject(parent), m_themeDirectory([] { return QDir::homePath(); })
+    : QObject(parent), m_themeDirectory(DefaultDirectory)
 {}
 
 CZQTesselThemeDesignerDoc::~CZQTesselThemeDesignerDoc() = default;
@@ -361,7 +362,7 @@ void CZQTesselThemeDesignerDoc::AnnounceCommandStates()
 
 FileDialogRequest CZQTesselThemeDesignerDoc::DialogRequest(const QString& title) const
 {
-    return {title, m_themeDirectory ? m_themeDirectory() : QDir::homePath(), ThemeFilePattern,
+    return {title, m_themeDirectory ? m_themeDirectory() : DefaultDirectory(), ThemeFilePattern,
             ThemeFileFilter};
 }
 

@@ -34,7 +34,7 @@ public:
 
     // Not owned; without prompts every question is declined and every dialog cancelled.
     void SetPrompts(DocumentPrompts* prompts);
-    // Where the Open and Save As dialogs start; the home folder until set.
+    // Where the Open and Save As dialogs start; the settings' default directory until set.
     void SetThemeDirectorySource(std::function<QString()> source);
 
     // File New as the application runs it: the save prompt, then a new document.

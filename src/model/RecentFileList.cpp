@@ -1,34 +1,11 @@
 #include "RecentFileList.h"
 
+#include "shell/ProgramSettings.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 
-namespace {
-
-const QString Section = QStringLiteral("Recent File List");
-
-QString EntryKey(int index)
-{
-    return Section + QStringLiteral("/File%1").arg(index + 1);
-}
-
-QSettings ApplicationSettings()
-{
-    return QSettings(QStringLiteral("ZQ"), QStringLiteral("ZQTesselThemeDesigner"));
-}
-
-} // namespace
-
-RecentFileList::RecentFileList()
-{
-    const QSettings settings = ApplicationSettings();
-    for (int i = 0; i < Capacity; ++i) {
-        const QString entry = settings.value(EntryKey(i)).toString();
-        if (!entry.isEmpty())
-            m_entries.append(entry);
-    }
-}
+RecentFileList::RecentFileList() : m_entries(ReadRecentFiles(Capacity)) {}
 
 void RecentFileList::Add(const QString& path)
 {
@@ -50,11 +27,5 @@ void RecentFileList::Remove(int index)
 
 void RecentFileList::Write() const
 {
-    QSettings settings = ApplicationSettings();
-    for (int i = 0; i < Capacity; ++i) {
-        if (i < m_entries.size())
-            settings.setValue(EntryKey(i), m_entries[i]);
-        else
-            settings.remove(EntryKey(i));
-    }
+    WriteRecentFiles(m_entries, Capacity);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The program's own text settings, as full paths for CRegistryStringValue.
 inline const QString ThemeDirectorySettingPath =
@@ -16,7 +17,7 @@ inline const QString UplinkerPathSettingPath =
 QString DefaultDirectory();
 
 // The application profile, QSettings("ZQ", "ZQTesselThemeDesigner"), which also holds the
-// recent-file list and the window state.
+// recent-file list and the window state. Only this layer opens it.
 inline const QString ProfileOrganization = QStringLiteral("ZQ");
 inline const QString ProfileApplication = QStringLiteral("ZQTesselThemeDesigner");
 
@@ -32,3 +33,8 @@ inline const QString EmailAddressEntry = QStringLiteral("ZQH email");
 
 // The entry's text, empty when absent.
 QString ReadAddress(const QString& entry);
+
+// The "Recent File List" section: entries "File1" to "File<capacity>", most recent first. Reading
+// skips empty entries; writing removes the entries beyond the list.
+QStringList ReadRecentFiles(int capacity);
+bool WriteRecentFiles(const QStringList& entries, int capacity);

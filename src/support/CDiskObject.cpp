@@ -64,21 +64,31 @@ void CDiskObject::SetSystemError(const QString& message, const QString& path)
         m_errorText += QLatin1Char(' ') + path;
 }
 
-bool CDiskObject::IsExistingFile(const QString& path)
+std::optional<QString> CDiskObject::Qualified(const QString& path, PathForm form)
 {
     m_errorText.clear();
     if (path.isEmpty()) {
         SetInternalError();
-        return false;
+        return std::nullopt;
     }
     QString qualified = path;
-    if (!MakeAbsoluteFilePath(qualified))
+    const bool accepted = form == PathForm::File ? MakeAbsoluteFilePath(qualified)
+                                                 : MakeAbsoluteDirectoryPath(qualified);
+    if (!accepted)
+        return std::nullopt;
+    return qualified;
+}
+
+bool CDiskObject::IsExistingFile(const QString& path)
+{
+    const std::optional<QString> qualified = Qualified(path, PathForm::File);
+    if (!qualified)
         return false;
-    if (QFileInfo(qualified).isDir())
+    if (QFileInfo(*qualified).isDir())
         return false;
-    QFile file(qualified);
+    QFile file(*qualified);
     if (!file.open(QIODevice::ReadOnly)) {
-        SetSystemError(file.errorString(), qualified);
+        SetSystemError(file.errorString(), *qualified);
         return false;
     }
     return true;
@@ -86,51 +96,36 @@ bool CDiskObject::IsExistingFile(const QString& path)
 
 bool CDiskObject::IsExistingDirectory(const QString& directory)
 {
-    m_errorText.clear();
-    if (directory.isEmpty()) {
-        SetInternalError();
-        return false;
-    }
-    QString qualified = directory;
-    if (!MakeAbsoluteDirectoryPath(qualified))
+    const std::optional<QString> qualified = Qualified(directory, PathForm::Directory);
+    if (!qualified)
         return false;
     // A directory counts when one could change into it.
-    const QFileInfo info(qualified);
+    const QFileInfo info(*qualified);
     return info.isDir() && info.isExecutable();
 }
 
 bool CDiskObject::MakeDirectoryPath(const QString& directory)
 {
-    m_errorText.clear();
-    if (directory.isEmpty()) {
-        SetInternalError();
-        return false;
-    }
-    QString qualified = directory;
-    if (!MakeAbsoluteDirectoryPath(qualified))
+    const std::optional<QString> qualified = Qualified(directory, PathForm::Directory);
+    if (!qualified)
         return false;
     errno = 0;
-    QDir().mkpath(qualified);
+    QDir().mkpath(*qualified);
     const int failure = errno;
-    if (IsExistingDirectory(qualified))
+    if (IsExistingDirectory(*qualified))
         return true;
-    SetSystemError(qt_error_string(failure ? failure : ENOENT), qualified);
+    SetSystemError(qt_error_string(failure ? failure : ENOENT), *qualified);
     return false;
 }
 
 bool CDiskObject::DeleteFileAt(const QString& path)
 {
-    m_errorText.clear();
-    if (path.isEmpty()) {
-        SetInternalError();
+    const std::optional<QString> qualified = Qualified(path, PathForm::File);
+    if (!qualified)
         return false;
-    }
-    QString qualified = path;
-    if (!MakeAbsoluteFilePath(qualified))
-        return false;
-    QFile file(qualified);
+    QFile file(*qualified);
     if (!file.remove()) {
-        SetSystemError(file.errorString(), qualified);
+        SetSystemError(file.errorString(), *qualified);
         return false;
     }
     return true;
@@ -139,27 +134,28 @@ bool CDiskObject::DeleteFileAt(const QString& path)
 bool CDiskObject::CopyFileInto(const QString& path, const QString& directory,
                                const QString& fileName)
 {
-    m_errorText.clear();
-    if (path.isEmpty() || directory.isEmpty() || fileName.isEmpty()) {
+    const std::optional<QString> source = Qualified(path, PathForm::File);
+    if (!source)
+        return false;
+    const std::optional<QString> targetDirectory = Qualified(directory, PathForm::Directory);
+    if (!targetDirectory)
+        return false;
+    if (fileName.isEmpty()) {
         SetInternalError();
         return false;
     }
-    QString source = path;
-    QString targetDirectory = directory;
-    if (!MakeAbsoluteFilePath(source) || !MakeAbsoluteDirectoryPath(targetDirectory))
-        return false;
-    if (!IsExistingFile(source) || !MakeDirectoryPath(targetDirectory))
+    if (!IsExistingFile(*source) || !MakeDirectoryPath(*targetDirectory))
         return false;
 
-    QString target = targetDirectory + fileName;
+    QString target = *targetDirectory + fileName;
     if (!MakeAbsoluteFilePath(target))
         return false;
-    if (target == source)
+    if (target == *source)
         return true;
 
-    QFile in(source);
+    QFile in(*source);
     if (!in.open(QIODevice::ReadOnly)) {
-        SetSystemError(in.errorString(), source);
+        SetSystemError(in.errorString(), *source);
         return false;
     }
     QSaveFile out(target);
@@ -172,16 +168,17 @@ bool CDiskObject::CopyFileInto(const QString& path, const QString& directory,
 
 bool CDiskObject::RenameFileInPlace(const QString& path, const QString& newName)
 {
+    // Unlike the other operations, an empty argument gives no error text.
     m_errorText.clear();
     if (path.isEmpty() || newName.isEmpty())
         return false;
-    QString qualified = path;
-    if (!MakeAbsoluteFilePath(qualified))
+    const std::optional<QString> qualified = Qualified(path, PathForm::File);
+    if (!qualified)
         return false;
-    const QString directory = DirectoryPart(qualified);
-    if (directory + Separator + newName == qualified)
-        return IsExistingFile(qualified);
-    return CopyFileInto(qualified, directory, newName) && DeleteFileAt(qualified);
+    const QString directory = DirectoryPart(*qualified);
+    if (directory + Separator + newName == *qualified)
+        return IsExistingFile(*qualified);
+    return CopyFileInto(*qualified, directory, newName) && DeleteFileAt(*qualified);
 }
 
 bool CDiskObject::ListFilesMatching(const QString& pattern, const QString& directory,

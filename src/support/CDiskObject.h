@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Whole-path file-system operations for the rest of the program. Every operation reports success
 // as its result and keeps the reason of the last failure in ErrorText(). Paths use the platform's
 // separator; a relative path is taken against the current directory, which is never changed.
@@ -36,6 +38,16 @@ public:
         QStringLiteral("CDiskObject internal error - check call parameters");
 
 private:
+    enum class PathForm
+    {
+        File,
+        Directory,
+    };
+
+    // The opening every operation on a path shares: the error text cleared, an empty path refused
+    // with the internal error, and the path qualified in the given form. Nothing when the
+    // operation is to stop.
+    std::optional<QString> Qualified(const QString& path, PathForm form);
     bool MakeAbsoluteFilePath(QString& path);
     bool MakeAbsoluteDirectoryPath(QString& path);
     void SetInternalError();

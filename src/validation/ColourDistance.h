@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/ThemeRecord.h"
-#include "shell/StatusLog.h"
+#include "support/StatusLog.h"
 
 #include <QStringList>
 

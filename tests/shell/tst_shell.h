@@ -6,8 +6,6 @@
 
 #include <memory>
 
-class StatusLog;
-
 class TestShell : public QObject
 {
     Q_OBJECT
@@ -39,32 +37,12 @@ private slots:
     void applicationLook_data();
     void applicationLook();
 
-    // Status log
-    void defaultLogFolder();
-    void rotationWithAllGenerations();
-    void rotationWithOnlyCurrentLog();
-    void startCreatesMissingFolders();
-    void writeBeforeStart();
-    void emptyMessage();
-    void disabledLogWritesNothing();
-    void lineBytes_data();
-    void lineBytes();
-    void timestampedLine();
-    void formattedLine();
-    void longMessageIsCut_data();
-    void longMessageIsCut();
-    void linesAreAppendedOneByOne();
-    void unwritableLog();
-
 private:
     // Points the per-user store at a folder of its own for the current test.
     void UseStoreIn(const QString& folder);
     // A store whose files can neither be created nor written.
     void UseBrokenStore();
     bool StoreIsEmpty() const;
-    // A started log of its own in a fresh folder, without timestamps.
-    void StartLog(StatusLog& log);
-    QString LogFolder() const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_storeFolder;

@@ -1,7 +1,10 @@
+#include "tst_support.h"
+
 #include "support/CDiskObject.h"
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,24 +27,16 @@ const QString Sep = QDir::separator();
 
 } // namespace
 
-class TestSupport : public QObject
+void TestSupport::initTestCase()
 {
-    Q_OBJECT
+    QStandardPaths::setTestModeEnabled(true);
+}
 
-private slots:
-    void existence();
-    void refusedPatterns_data();
-    void refusedPatterns();
-    void makeDirectoryPath();
-    void renameReplacesTarget();
-    void renameToOwnNameKeepsFile();
-    void copyIntoNewDirectory();
-    void deleteFile();
-    void listOrderAndMissingDirectory();
-    void pathParts_data();
-    void pathParts();
-    void relativePaths();
-};
+void TestSupport::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
 
 void TestSupport::existence()
 {
@@ -223,4 +218,3 @@ void TestSupport::relativePaths()
 }
 
 QTEST_GUILESS_MAIN(TestSupport)
-#include "tst_support.moc"

@@ -1,7 +1,7 @@
 #include "validation/ColourDistance.h"
 
 #include "model/CZQTesselThemeDesignerDoc.h"
-#include "shell/StatusLog.h"
+#include "support/StatusLog.h"
 
 #include <QFile>
 #include <QStandardPaths>

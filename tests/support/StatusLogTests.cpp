@@ -1,6 +1,6 @@
-#include "tst_shell.h"
+#include "tst_support.h"
 
-#include "shell/StatusLog.h"
+#include "support/StatusLog.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -36,19 +36,19 @@ QStringList FilesIn(const QString& folder)
 
 } // namespace
 
-QString TestShell::LogFolder() const
+QString TestSupport::LogFolder() const
 {
     return m_dir->filePath(QStringLiteral("log"));
 }
 
-void TestShell::StartLog(StatusLog& log)
+void TestSupport::StartLog(StatusLog& log)
 {
     QVERIFY(QDir().mkpath(LogFolder()));
     log.StartIn(LogFolder());
     QCOMPARE(log.LogPath(), QDir::toNativeSeparators(LogFolder() + "/StatusLog.txt"));
 }
 
-void TestShell::defaultLogFolder()
+void TestSupport::defaultLogFolder()
 {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     QCOMPARE(StatusLog::DefaultFolder(),
@@ -57,7 +57,7 @@ void TestShell::defaultLogFolder()
     QCOMPARE(&StatusLog::Global(), &StatusLog::Global());
 }
 
-void TestShell::rotationWithAllGenerations()
+void TestSupport::rotationWithAllGenerations()
 {
     QVERIFY(QDir().mkpath(LogFolder()));
     const QDir folder(LogFolder());
@@ -81,7 +81,7 @@ void TestShell::rotationWithAllGenerations()
     QCOMPARE(FilesIn(LogFolder()).size(), 11);
 }
 
-void TestShell::rotationWithOnlyCurrentLog()
+void TestSupport::rotationWithOnlyCurrentLog()
 {
     QVERIFY(QDir().mkpath(LogFolder()));
     const QDir folder(LogFolder());
@@ -97,7 +97,7 @@ void TestShell::rotationWithOnlyCurrentLog()
     QCOMPARE(Contents(folder.filePath("StatusLog.txt")), QByteArray("this run\r\n"));
 }
 
-void TestShell::startCreatesMissingFolders()
+void TestSupport::startCreatesMissingFolders()
 {
     const QString folder = m_dir->filePath(QStringLiteral("a/b/c"));
     StatusLog log;
@@ -106,7 +106,7 @@ void TestShell::startCreatesMissingFolders()
     QCOMPARE(Contents(folder + "/StatusLog.txt"), QByteArray("line\r\n"));
 }
 
-void TestShell::writeBeforeStart()
+void TestSupport::writeBeforeStart()
 {
     StatusLog log;
     log.SetEnabled(true);
@@ -120,7 +120,7 @@ void TestShell::writeBeforeStart()
     QVERIFY(FilesIn(m_dir->path()).isEmpty());
 }
 
-void TestShell::emptyMessage()
+void TestSupport::emptyMessage()
 {
     StatusLog log;
     StartLog(log);
@@ -133,7 +133,7 @@ void TestShell::emptyMessage()
     QCOMPARE(Contents(log.LogPath()), QByteArray("after\r\n"));
 }
 
-void TestShell::disabledLogWritesNothing()
+void TestSupport::disabledLogWritesNothing()
 {
     StatusLog log;
     StartLog(log);
@@ -143,7 +143,7 @@ void TestShell::disabledLogWritesNothing()
     QVERIFY(!QFile::exists(log.LogPath()));
 }
 
-void TestShell::lineBytes_data()
+void TestSupport::lineBytes_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QByteArray>("bytes");
@@ -160,7 +160,7 @@ void TestShell::lineBytes_data()
     QTest::newRow("inner line feed") << QStringLiteral("one\ntwo") << QByteArray("one\r\ntwo\r\n");
 }
 
-void TestShell::lineBytes()
+void TestSupport::lineBytes()
 {
     QFETCH(QString, message);
     QFETCH(QByteArray, bytes);
@@ -171,7 +171,7 @@ void TestShell::lineBytes()
     QCOMPARE(Contents(log.LogPath()), bytes);
 }
 
-void TestShell::timestampedLine()
+void TestSupport::timestampedLine()
 {
     StatusLog log;
     StartLog(log);
@@ -190,7 +190,7 @@ void TestShell::timestampedLine()
     QVERIFY2(written >= before && written <= after, qPrintable(match.captured(1)));
 }
 
-void TestShell::formattedLine()
+void TestSupport::formattedLine()
 {
     StatusLog log;
     StartLog(log);
@@ -200,7 +200,7 @@ void TestShell::formattedLine()
                                                  "13 of 14 pairs at 2.5\r\n"));
 }
 
-void TestShell::longMessageIsCut_data()
+void TestSupport::longMessageIsCut_data()
 {
     QTest::addColumn<qsizetype>("length");
     QTest::addColumn<qsizetype>("written");
@@ -211,7 +211,7 @@ void TestShell::longMessageIsCut_data()
     QTest::newRow("10000 cut") << qsizetype(10000) << qsizetype(2999);
 }
 
-void TestShell::longMessageIsCut()
+void TestSupport::longMessageIsCut()
 {
     QFETCH(qsizetype, length);
     QFETCH(qsizetype, written);
@@ -225,7 +225,7 @@ void TestShell::longMessageIsCut()
     QCOMPARE(Contents(log.LogPath()), line + line);
 }
 
-void TestShell::linesAreAppendedOneByOne()
+void TestSupport::linesAreAppendedOneByOne()
 {
     StatusLog log;
     StartLog(log);
@@ -240,7 +240,7 @@ void TestShell::linesAreAppendedOneByOne()
     QCOMPARE(Contents(LogFolder() + "/moved.txt"), QByteArray("first\r\nsecond\r\n"));
 }
 
-void TestShell::unwritableLog()
+void TestSupport::unwritableLog()
 {
     StatusLog log;
     StartLog(log);

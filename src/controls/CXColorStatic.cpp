@@ -1,0 +1,132 @@
+#include "controls/CXColorStatic.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+CXColorStatic::CXColorStatic(QWidget* parent)
+    : QLabel(parent), m_textColour(palette().color(QPalette::ButtonText)),
+      m_backgroundColour(palette().color(QPalette::Button)), m_font(font())
+{
+    // A plain static starts at the top left; vertical centring is asked for by alignment.
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void CXColorStatic::SetText(const QString& text)
+{
+    setText(text);
+    setAccessibleName(text);
+    update();
+}
+
+void CXColorStatic::SetTextColour(const QColor& colour)
+{
+    m_textColour = colour;
+    update();
+}
+
+void CXColorStatic::SetBackgroundColour(const QColor& colour)
+{
+    m_backgroundColour = colour;
+    update();
+}
+
+void CXColorStatic::SetBold(bool bold, bool repaint)
+{
+    m_bold = bold;
+    m_font = font();
+    m_font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    m_sizedFont = false;
+    if (repaint)
+        update();
+}
+
+void CXColorStatic::SetFontSize(int points)
+{
+    QFont sized(QStringLiteral("Arial"));
+    sized.setPixelSize(qRound(points * logicalDpiY() / 72.0));
+    sized.setWeight(m_bold ? QFont::Bold : QFont::Normal);
+    m_font = sized;
+    m_sizedFont = true;
+}
+
+void CXColorStatic::SetTextOffset(QPoint offset)
+{
+    m_textOffset = offset;
+    update();
+}
+
+void CXColorStatic::SetIcon(const QIcon& icon)
+{
+    m_icon = icon;
+    update();
+}
+
+void CXColorStatic::SetNotify(bool notify)
+{
+    m_notify = notify;
+    setFocusPolicy(notify ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void CXColorStatic::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), m_backgroundColour);
+
+    if (!m_icon.isNull()) {
+        const int extent = style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, this);
+        QRect iconRect(0, 0, extent, extent);
+        iconRect.moveCenter(contentsRect().center());
+        m_icon.paint(&painter, iconRect);
+    } else {
+        const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
+        const QRect textRect = contentsRect().adjusted(m_textOffset.x(), m_textOffset.y(), 0, 0);
+        const int flags = alignment() & Qt::AlignVCenter
+                              ? int(horizontal | Qt::AlignVCenter | Qt::TextSingleLine)
+                              : int(horizontal | Qt::AlignTop | Qt::TextWordWrap);
+        painter.setFont(m_font);
+        painter.setPen(m_textColour);
+        painter.drawText(textRect, flags, text());
+    }
+    drawFrame(&painter);
+
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = contentsRect().adjusted(1, 1, -1, -1);
+        option.backgroundColor = m_backgroundColour;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}
+
+void CXColorStatic::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_notify && event->button() == Qt::LeftButton &&
+        rect().contains(event->position().toPoint())) {
+        emit Clicked();
+        return;
+    }
+    QLabel::mouseReleaseEvent(event);
+}
+
+void CXColorStatic::keyPressEvent(QKeyEvent* event)
+{
+    if (m_notify && event->key() == Qt::Key_Space) {
+        emit Clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void CXColorStatic::changeEvent(QEvent* event)
+{
+    // Until a size was chosen, the drawing font is the control's own font in the bold flag's
+    // weight, as when it was attached.
+    if (event->type() == QEvent::FontChange && !m_sizedFont) {
+        m_font = font();
+        m_font.setWeight(m_bold ? QFont::Bold : QFont::Normal);
+    }
+    QLabel::changeEvent(event);
+}

@@ -1,0 +1,166 @@
+#include "designer/CColourBar.h"
+
+#include <QAbstractButton>
+#include <QColorDialog>
+#include <QGridLayout>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+namespace {
+
+const NamedColour StandardPalette[] = {
+    {QColor(0, 0, 0), "Black"},
+    {QColor(64, 64, 64), "Dark Grey"},
+    {QColor(96, 96, 96), "Grey 60"},
+    {QColor(128, 128, 128), "Grey"},
+    {QColor(160, 160, 160), "Grey 160"},
+    {QColor(192, 192, 192), "Silver"},
+    {QColor(212, 212, 212), "Light Grey"},
+    {QColor(232, 232, 232), "Pale Grey"},
+    {QColor(245, 245, 245), "White Smoke"},
+    {QColor(255, 255, 255), "White"},
+
+    {QColor(255, 0, 0), "Red"},
+    {QColor(255, 128, 0), "Orange"},
+    {QColor(255, 255, 0), "Yellow"},
+    {QColor(128, 255, 0), "Lime"},
+    {QColor(0, 255, 0), "Green"},
+    {QColor(0, 255, 255), "Cyan"},
+    {QColor(0, 128, 255), "Sky Blue"},
+    {QColor(0, 0, 255), "Blue"},
+    {QColor(128, 0, 255), "Violet"},
+    {QColor(255, 0, 255), "Magenta"},
+
+    {QColor(255, 153, 153), "Light Red"},
+    {QColor(255, 204, 153), "Light Orange"},
+    {QColor(255, 255, 153), "Light Yellow"},
+    {QColor(204, 255, 153), "Light Lime"},
+    {QColor(153, 255, 153), "Light Green"},
+    {QColor(153, 255, 255), "Light Cyan"},
+    {QColor(153, 204, 255), "Light Sky Blue"},
+    {QColor(153, 153, 255), "Light Blue"},
+    {QColor(204, 153, 255), "Light Violet"},
+    {QColor(255, 153, 255), "Light Magenta"},
+
+    {QColor(128, 0, 0), "Maroon"},
+    {QColor(128, 64, 0), "Brown"},
+    {QColor(128, 128, 0), "Olive"},
+    {QColor(64, 128, 0), "Dark Lime"},
+    {QColor(0, 128, 0), "Dark Green"},
+    {QColor(0, 128, 128), "Teal"},
+    {QColor(0, 64, 128), "Dark Sky Blue"},
+    {QColor(0, 0, 128), "Navy"},
+    {QColor(64, 0, 128), "Indigo"},
+    {QColor(128, 0, 128), "Purple"},
+};
+
+// One colour of the grid: the colour inside a thin frame, a heavier frame while it is the
+// current colour, and a focus frame for keyboard users.
+class ColourSwatch : public QAbstractButton
+{
+public:
+    ColourSwatch(const NamedColour& colour, QWidget* parent)
+        : QAbstractButton(parent), m_colour(colour.colour)
+    {
+        setFocusPolicy(Qt::StrongFocus);
+        setToolTip(QString::fromLatin1(colour.name));
+        setAccessibleName(QString::fromLatin1(colour.name));
+        setAccessibleDescription(m_colour.name(QColor::HexRgb));
+        setCheckable(true);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    }
+
+    QColor Colour() const { return m_colour; }
+    QSize sizeHint() const override { return QSize(24, 18); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        if (!isEnabled())
+            painter.setOpacity(0.35);
+        const QRect well = rect().adjusted(3, 3, -3, -3);
+        painter.fillRect(well, m_colour);
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawRect(well.adjusted(0, 0, -1, -1));
+        if (isChecked()) {
+            painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+            painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        }
+        if (hasFocus()) {
+            QStyleOptionFocusRect option;
+            option.initFrom(this);
+            option.rect = rect();
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        }
+    }
+
+private:
+    QColor m_colour;
+};
+
+QColor AskWithColourDialog(const QColor& initial, QWidget* parent)
+{
+    return QColorDialog::getColor(initial, parent, QStringLiteral("Colours"));
+}
+
+} // namespace
+
+CColourBar::CColourBar(QWidget* parent) : QWidget(parent), m_dialog(AskWithColourDialog)
+{
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    const std::span<const NamedColour> colours = StandardColours();
+    for (int i = 0; i < int(colours.size()); ++i) {
+        auto* swatch = new ColourSwatch(colours[i], this);
+        connect(swatch, &QAbstractButton::clicked, this,
+                [this, swatch] { Pick(swatch->Colour()); });
+        grid->addWidget(swatch, i / Columns, i % Columns);
+        m_swatches << swatch;
+    }
+    m_more = new QPushButton(QStringLiteral("More Colours..."), this);
+    connect(m_more, &QPushButton::clicked, this, &CColourBar::OpenMoreColours);
+    grid->addWidget(m_more, int(colours.size() + Columns - 1) / Columns, 0, 1, Columns);
+    SetCurrentColour(m_current);
+    setAccessibleName(QStringLiteral("Colours"));
+}
+
+void CColourBar::SetCurrentColour(const QColor& colour)
+{
+    m_current = colour;
+    for (QAbstractButton* swatch : std::as_const(m_swatches))
+        swatch->setChecked(static_cast<ColourSwatch*>(swatch)->Colour() == colour);
+}
+
+void CColourBar::SetColourDialog(ColourDialog dialog)
+{
+    m_dialog = std::move(dialog);
+}
+
+std::span<const NamedColour> CColourBar::StandardColours()
+{
+    return StandardPalette;
+}
+
+QAbstractButton* CColourBar::Swatch(int index) const
+{
+    return m_swatches.value(index);
+}
+
+void CColourBar::Pick(const QColor& colour)
+{
+    SetCurrentColour(colour);
+    emit ColourPicked();
+}
+
+void CColourBar::OpenMoreColours()
+{
+    if (!m_dialog)
+        return;
+    const QColor chosen = m_dialog(m_current, window());
+    if (chosen.isValid())
+        Pick(chosen.toRgb());
+}

@@ -1,0 +1,381 @@
+#include "designer/CZQTesselThemeDesignerView.h"
+
+#include "controls/CXColorStatic.h"
+#include "designer/CBannerPicture.h"
+#include "designer/CColourBar.h"
+#include "designer/DialogUnits.h"
+#include "preview/ScreenColours.h"
+#include "preview/ScreenRenderer.h"
+
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace {
+
+const QString RejectedMark = QStringLiteral(" !!!");
+const QString NoticeTitleText = QStringLiteral("Invalid Theme !!!");
+const QString NoticeBodyText =
+    QStringLiteral("Due to some of your chosen colours being too similar, you will not be able to "
+                   "save your theme.\n\nPlease refer to the current colours highlighted on the "
+                   "left for information on the colour combinations that have been rejected and "
+                   "make adjustments to complete your theme.");
+constexpr int NoticeTitlePoints = 14;
+constexpr int NoticeBodyPoints = 8;
+const QColor MarkedLabelColour(255, 0, 0);
+const QColor PlainLabelColour(0, 0, 0);
+const QColor NoticeColour(255, 0, 0);
+
+// Where the controls of the form lie, in dialog units.
+const QRect FormRect = DialogRect(0, 0, 685, 463);
+const QRect BannerRect = DialogRect(5, 11, 512, 72);
+const QRect LargePlaceholder = DialogRect(154, 86, 369, 202);
+const QRect CaptionRect = DialogRect(206, 298, 263, 13);
+const QRect ColourBarRect = DialogRect(206, 313, 263, 90);
+const QRect NoticeTitleRect = DialogRect(5, 325, 144, 15);
+const QRect NoticeTextRect = DialogRect(5, 344, 144, 103);
+
+QRect ChipRect(int role)
+{
+    return DialogRect(5, 86 + 13 * role, 22, 12);
+}
+
+QRect LabelRect(int role)
+{
+    return DialogRect(35, 86 + 13 * role, 110, 12);
+}
+
+// Thumbnail of screen 0 to 4.
+QRect ThumbnailPlaceholder(int screen)
+{
+    return DialogRect(530, 6 + 90 * screen, 145, 85);
+}
+
+// Edges count as inside: a point on the right or bottom edge of the placeholder still hits it.
+bool WithinEdges(const QRect& rect, QPoint point)
+{
+    return rect.left() <= point.x() && point.x() <= rect.left() + rect.width() &&
+           rect.top() <= point.y() && point.y() <= rect.top() + rect.height();
+}
+
+} // namespace
+
+// The scrolling form itself: the previews are painted straight onto it where their placeholders
+// lie, so they move with the form when it scrolls.
+class DesignerForm : public QWidget
+{
+public:
+    DesignerForm(CZQTesselThemeDesignerView& view, QWidget* parent) : QWidget(parent), m_view(view)
+    {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter painter(this);
+        m_view.PaintPreviews(painter, event->rect());
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::RightButton) {
+            event->accept();
+            return;
+        }
+        if (event->button() == Qt::LeftButton)
+            m_view.OnLeftButtonUp(event->position().toPoint());
+        QWidget::mouseReleaseEvent(event);
+    }
+
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        m_view.m_editMenu->popup(event->globalPos());
+    }
+
+private:
+    CZQTesselThemeDesignerView& m_view;
+};
+
+CZQTesselThemeDesignerView::CZQTesselThemeDesignerView(CZQTesselThemeDesignerDoc& document,
+                                                       QWidget* parent)
+    : QScrollArea(parent), m_document(document), m_markers(RoleMarkers())
+{
+    for (int role = 0; role < NamedRoleCount; ++role)
+        m_roleNames[role] = RoleLabel(role);
+    m_slots[0] = PreviewSlot::CentredIn(LargePlaceholder, LargeScale);
+    for (int slot = 1; slot < SlotCount; ++slot)
+        m_slots[slot] = PreviewSlot::CentredIn(ThumbnailPlaceholder(slot - 1), ThumbnailScale);
+
+    CreateControls();
+
+    connect(&m_document, &CZQTesselThemeDesignerDoc::UpdateRequested, this,
+            &CZQTesselThemeDesignerView::OnUpdate);
+    connect(&m_document, &CZQTesselThemeDesignerDoc::InitialUpdateRequested, this,
+            &CZQTesselThemeDesignerView::OnInitialUpdate);
+
+    // The document already holds its theme: the view starts on it at once.
+    OnInitialUpdate();
+}
+
+CZQTesselThemeDesignerView::~CZQTesselThemeDesignerView() = default;
+
+void CZQTesselThemeDesignerView::CreateControls()
+{
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(false);
+    m_form = new DesignerForm(*this, this);
+    m_form->setFixedSize(FormRect.size());
+    setWidget(m_form);
+
+    m_banner = new CBannerPicture(m_form);
+    m_banner->setGeometry(BannerRect);
+
+    for (int role = 0; role < NamedRoleCount; ++role) {
+        auto* chip = new CXColorStatic(m_form);
+        chip->setObjectName(QStringLiteral("chip%1").arg(role));
+        chip->setGeometry(ChipRect(role));
+        chip->setFrameShape(QFrame::Box);
+        chip->SetNotify(true);
+        chip->setAccessibleName(m_roleNames[role] + QStringLiteral(" colour"));
+        connect(chip, &CXColorStatic::Clicked, this, [this, role] { OnRoleClicked(role); });
+        m_chips[role] = chip;
+
+        auto* label = new CXColorStatic(m_form);
+        label->setObjectName(QStringLiteral("label%1").arg(role));
+        label->setGeometry(LabelRect(role));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->SetNotify(true);
+        label->SetText(m_roleNames[role]);
+        label->SetTextColour(PlainLabelColour);
+        connect(label, &CXColorStatic::Clicked, this, [this, role] { OnRoleClicked(role); });
+        m_labels[role] = label;
+    }
+
+    m_caption = new QLabel(m_form);
+    m_caption->setObjectName(QStringLiteral("caption"));
+    m_caption->setGeometry(CaptionRect);
+    m_caption->setAlignment(Qt::AlignCenter);
+    m_caption->setTextFormat(Qt::PlainText);
+    m_caption->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    m_caption->setLineWidth(2);
+    m_caption->setAccessibleDescription(QStringLiteral("Selected colour role"));
+
+    m_noticeTitle = new CXColorStatic(m_form);
+    m_noticeTitle->setObjectName(QStringLiteral("noticeTitle"));
+    m_noticeTitle->setGeometry(NoticeTitleRect);
+    m_noticeTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_noticeTitle->hide();
+
+    m_noticeText = new CXColorStatic(m_form);
+    m_noticeText->setObjectName(QStringLiteral("noticeText"));
+    m_noticeText->setGeometry(NoticeTextRect);
+    m_noticeText->hide();
+
+    m_editMenu = new QMenu(QStringLiteral("Edit"), this);
+    for (const char* command : {"Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"}) {
+        // Nothing on the form handles these commands, so they are offered disabled.
+        m_editMenu->addAction(QString::fromLatin1(command))->setEnabled(false);
+    }
+}
+
+void CZQTesselThemeDesignerView::CreateColourBar()
+{
+    m_colourBar = new CColourBar(m_form);
+    m_colourBar->setObjectName(QStringLiteral("colourBar"));
+    m_colourBar->setGeometry(ColourBarRect);
+    m_colourBar->SetCurrentColour(QColor(255, 0, 0));
+    m_colourBar->setEnabled(false);
+    m_colourBar->show();
+    connect(m_colourBar, &CColourBar::ColourPicked, this,
+            &CZQTesselThemeDesignerView::ApplyPickedColour);
+}
+
+void CZQTesselThemeDesignerView::SetUpNotice()
+{
+    m_noticeTitle->SetText(NoticeTitleText);
+    m_noticeTitle->SetBold(true);
+    m_noticeTitle->SetFontSize(NoticeTitlePoints);
+    m_noticeTitle->SetTextColour(NoticeColour);
+
+    m_noticeText->SetText(NoticeBodyText);
+    m_noticeText->SetFontSize(NoticeBodyPoints);
+    m_noticeText->SetTextColour(NoticeColour);
+}
+
+void CZQTesselThemeDesignerView::SelectRole(int role)
+{
+    if (role < 0 || role >= NamedRoleCount)
+        return;
+    m_document.SetSelectedRole(role);
+    SetCaption(m_roleNames[role]);
+    if (m_colourBar) {
+        m_colourBar->SetCurrentColour(ThemeColour(m_document.EditedColours()[role]));
+        m_colourBar->setEnabled(true);
+    }
+    RedrawLargePreview();
+}
+
+void CZQTesselThemeDesignerView::ShowScreenWithRole()
+{
+    const int role = m_document.SelectedRole();
+    if (role >= 0 && !m_markers[role].IsShownOn(m_largeScreen)) {
+        const int screen = LowestScreenShowing(m_markers, role);
+        if (screen >= 0)
+            m_largeScreen = screen;
+    }
+    RedrawLargePreview();
+}
+
+void CZQTesselThemeDesignerView::RedrawLargePreview()
+{
+    m_slots[0] = PreviewSlot::CentredIn(LargePlaceholder, LargeScale);
+    m_form->update(m_slots[0].placeholder);
+}
+
+void CZQTesselThemeDesignerView::RedrawThumbnail(int slot)
+{
+    if (slot < 1 || slot >= SlotCount)
+        return;
+    m_slots[slot] = PreviewSlot::CentredIn(ThumbnailPlaceholder(slot - 1), ThumbnailScale);
+    m_form->update(m_slots[slot].placeholder);
+}
+
+void CZQTesselThemeDesignerView::ApplyPickedColour()
+{
+    const int role = m_document.SelectedRole();
+    if (role < 0 || !m_colourBar)
+        return;
+    const QColor picked = m_colourBar->CurrentColour();
+    if (!m_document.SetColour(role, MakeColour(picked.red(), picked.green(), picked.blue())))
+        return;
+    RedrawLargePreview();
+    for (int slot = 1; slot < SlotCount; ++slot)
+        RedrawThumbnail(slot);
+    RunChecks();
+    MarkRejectedRoles();
+    m_document.SetModifiedFlag(true);
+}
+
+void CZQTesselThemeDesignerView::MarkRejectedRoles()
+{
+    std::array<QString, NamedRoleCount> names;
+    std::copy_n(m_roleNames.begin(), NamedRoleCount, names.begin());
+    for (ColourRole rejected : RejectedRoles(m_lastCheck)) {
+        QString& name = names[RoleIndex(rejected)];
+        if (!name.endsWith(RejectedMark))
+            name += RejectedMark;
+    }
+
+    const ThemeColours& colours = m_document.EditedColours();
+    for (int role = 0; role < NamedRoleCount; ++role) {
+        const bool marked = names[role].contains(RejectedMark);
+        CXColorStatic* label = m_labels[role];
+        label->SetText(names[role]);
+        label->SetTextColour(marked ? MarkedLabelColour : PlainLabelColour);
+        label->SetBold(marked);
+
+        const QColor colour = ThemeColour(colours[role]);
+        m_chips[role]->SetBackgroundColour(colour);
+        m_chips[role]->setAccessibleDescription(colour.name(QColor::HexRgb));
+    }
+
+    const bool invalid = !m_document.IsThemeValid();
+    m_noticeTitle->setVisible(invalid);
+    m_noticeText->setVisible(invalid);
+}
+
+void CZQTesselThemeDesignerView::OnUpdate(CZQTesselThemeDesignerDoc::View leaveOut)
+{
+    if (leaveOut == CZQTesselThemeDesignerDoc::View::DesignerView)
+        return;
+    ShowScreenWithRole();
+    for (int slot = 1; slot < SlotCount; ++slot)
+        RedrawThumbnail(slot);
+    if (m_initialised) {
+        const int role = m_document.SelectedRole();
+        if (role >= 0)
+            m_colourBar->SetCurrentColour(ThemeColour(m_document.EditedColours()[role]));
+        SetCaption(role >= 0 ? m_roleNames[role] : QString());
+        m_colourBar->setEnabled(role >= 0);
+    }
+    RunChecks();
+    if (m_initialised)
+        MarkRejectedRoles();
+}
+
+void CZQTesselThemeDesignerView::OnInitialUpdate()
+{
+    OnUpdate(CZQTesselThemeDesignerDoc::View::None);
+    SetCaption(QString());
+    RedrawLargePreview();
+    if (m_initialised)
+        return;
+    CreateColourBar();
+    m_initialised = true;
+    SetUpNotice();
+    // The notice follows the check that has just run, so a theme that starts out invalid
+    // shows it at once.
+    MarkRejectedRoles();
+}
+
+void CZQTesselThemeDesignerView::OnEditUndo()
+{
+    m_document.Undo();
+}
+
+void CZQTesselThemeDesignerView::OnEditRedo()
+{
+    m_document.Redo();
+}
+
+void CZQTesselThemeDesignerView::OnRoleClicked(int role)
+{
+    SelectRole(role);
+    ShowScreenWithRole();
+}
+
+void CZQTesselThemeDesignerView::OnLeftButtonUp(QPoint point)
+{
+    const int hit = MarkerAt(m_markers, m_largeScreen, m_slots[0].origin, QPointF(point));
+    if (hit >= 0)
+        SelectRole(hit);
+
+    for (int screen = 0; screen < ScreenCount; ++screen) {
+        if (!WithinEdges(m_slots[screen + 1].placeholder, point) || m_largeScreen == screen)
+            continue;
+        m_largeScreen = screen;
+        const int role = m_document.SelectedRole();
+        if (role >= 0 && !m_markers[role].IsShownOn(screen)) {
+            // The palette stays enabled until the next document update finds no selection.
+            m_document.SetSelectedRole(-1);
+            SetCaption(QString());
+        }
+        RedrawLargePreview();
+    }
+}
+
+void CZQTesselThemeDesignerView::PaintPreviews(QPainter& painter, const QRect& exposed)
+{
+    const ThemeColours& colours = m_document.EditedColours();
+    if (m_slots[0].placeholder.intersects(exposed)) {
+        DrawHandsetScreen(painter, m_slots[0], m_largeScreen, colours, m_document.SelectedRole(),
+                          true);
+    }
+    for (int slot = 1; slot < SlotCount; ++slot) {
+        if (m_slots[slot].placeholder.intersects(exposed))
+            DrawHandsetScreen(painter, m_slots[slot], slot - 1, colours, -1, false);
+    }
+}
+
+void CZQTesselThemeDesignerView::SetCaption(const QString& text)
+{
+    m_caption->setText(text);
+    m_caption->setAccessibleName(text);
+}
+
+void CZQTesselThemeDesignerView::RunChecks()
+{
+    m_lastCheck = CheckColourDistances(m_document);
+}

@@ -1,0 +1,512 @@
+#include "controls/CXColorStatic.h"
+#include "designer/CColourBar.h"
+#include "designer/CZQTesselThemeDesignerView.h"
+#include "model/CZQTesselThemeDesignerDoc.h"
+#include "preview/RoleMarkers.h"
+#include "preview/ScreenColours.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+constexpr int Background = 0;
+constexpr int Foreground = 1;
+constexpr int IconFrames = 4;
+constexpr int ScrubberLow = 9;
+constexpr int DecoNst = 14;
+
+const QColor Black(0, 0, 0);
+const QColor White(255, 255, 255);
+
+int SwatchOf(const QColor& colour)
+{
+    const auto colours = CColourBar::StandardColours();
+    for (int i = 0; i < int(colours.size()); ++i) {
+        if (colours[i].colour == colour)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+class TestDesigner : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void freshViewShowsDefaultTheme();
+    void selectingShowsScreenWithRole_data();
+    void selectingShowsScreenWithRole();
+    void hiddenRoleThumbnailClearsSelection();
+    void visibleRoleThumbnailKeepsSelection();
+    void thumbnailEdgesCount_data();
+    void thumbnailEdgesCount();
+    void hiddenMarkerClickDoesNothing();
+    void markerCircleEdge_data();
+    void markerCircleEdge();
+    void marksAndNoticeFollowChecks();
+    void roleInTwoFailedRowsMarkedOnce();
+    void undoRestoresReselectsAndRechecks();
+    void redoReappliesChange();
+    void equalColourLeavesNoUndoEntry();
+    void chipsFollowColours_data();
+    void chipsFollowColours();
+    void moreColoursAppliesPickedColour();
+    void colourBarDisabledWithoutSelection();
+    void keyboardSelectsRoles();
+    void editMenuOffersDisabledCommands();
+    void previewsDrawnInTheirSlots();
+    void accessibleNamesCarryMarks();
+
+private:
+    void Select(int role);
+    void Pick(const QColor& colour);
+    void ClickForm(QPoint point);
+    void ShowLargeScreen(int screen);
+    QPoint ThumbnailCentre(int screen) const;
+
+    CZQTesselThemeDesignerDoc* m_document = nullptr;
+    CZQTesselThemeDesignerView* m_view = nullptr;
+};
+
+void TestDesigner::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    m_document = new CZQTesselThemeDesignerDoc(this);
+    m_document->OnNewDocument();
+    m_view = new CZQTesselThemeDesignerView(*m_document);
+    m_view->resize(1100, 800);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    m_view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_view));
+}
+
+void TestDesigner::cleanupTestCase()
+{
+    delete m_view;
+}
+
+// Every case starts on a new default document with screen 0 in the large preview.
+void TestDesigner::init()
+{
+    QVERIFY(m_document->OnFileNew());
+    ShowLargeScreen(0);
+    QCOMPARE(m_document->SelectedRole(), -1);
+}
+
+void TestDesigner::Select(int role)
+{
+    QTest::mouseClick(m_view->Label(role), Qt::LeftButton);
+}
+
+void TestDesigner::Pick(const QColor& colour)
+{
+    const int swatch = SwatchOf(colour);
+    QVERIFY2(swatch >= 0, "colour not in the palette");
+    QTest::mouseClick(m_view->ColourBar()->Swatch(swatch), Qt::LeftButton);
+}
+
+void TestDesigner::ClickForm(QPoint point)
+{
+    QTest::mouseClick(m_view->Form(), Qt::LeftButton, {}, point);
+}
+
+QPoint TestDesigner::ThumbnailCentre(int screen) const
+{
+    return m_view->Slot(screen + 1).placeholder.center();
+}
+
+void TestDesigner::ShowLargeScreen(int screen)
+{
+    const int selected = m_document->SelectedRole();
+    ClickForm(ThumbnailCentre(screen));
+    QCOMPARE(m_view->LargeScreen(), screen);
+    if (selected >= 0 && RoleMarkers()[selected].IsShownOn(screen))
+        QCOMPARE(m_document->SelectedRole(), selected);
+}
+
+void TestDesigner::freshViewShowsDefaultTheme()
+{
+    CZQTesselThemeDesignerDoc document;
+    document.OnNewDocument();
+    CZQTesselThemeDesignerView view(document);
+    for (int role = 0; role < NamedRoleCount; ++role) {
+        QCOMPARE(view.Chip(role)->BackgroundColour(),
+                 ThemeColour(document.Table()[0].colours[role]));
+        QCOMPARE(view.Label(role)->text(), RoleLabel(role));
+    }
+    QVERIFY(document.IsThemeValid());
+    QVERIFY(view.NoticeTitle()->isHidden());
+    QCOMPARE(view.ColourBar()->CurrentColour(), QColor(255, 0, 0));
+    QVERIFY(!view.ColourBar()->isEnabled());
+    QCOMPARE(view.Caption()->text(), QString());
+}
+
+void TestDesigner::selectingShowsScreenWithRole_data()
+{
+    QTest::addColumn<int>("role");
+    QTest::addColumn<int>("shownBefore");
+    QTest::addColumn<bool>("throughChip");
+    QTest::addColumn<int>("shownAfter");
+    QTest::newRow("Scrubber Low only on screen 1") << ScrubberLow << 0 << false << 1;
+    QTest::newRow("Scrubber Low by its chip") << ScrubberLow << 0 << true << 1;
+    QTest::newRow("Background stays on the screen shown") << Background << 3 << false << 3;
+    QTest::newRow("Deco NST Text only on screen 0") << DecoNst << 4 << true << 0;
+    QTest::newRow("Warning Text only on screen 2") << 3 << 0 << false << 2;
+    QTest::newRow("Menu Item Text only on screen 3") << 16 << 1 << false << 3;
+    QTest::newRow("Diluent Label only on screen 4") << 17 << 0 << true << 4;
+}
+
+void TestDesigner::selectingShowsScreenWithRole()
+{
+    QFETCH(int, role);
+    QFETCH(int, shownBefore);
+    QFETCH(bool, throughChip);
+    QFETCH(int, shownAfter);
+    ShowLargeScreen(shownBefore);
+
+    QTest::mouseClick(throughChip ? static_cast<QWidget*>(m_view->Chip(role)) : m_view->Label(role),
+                      Qt::LeftButton);
+
+    QCOMPARE(m_document->SelectedRole(), role);
+    QCOMPARE(m_view->LargeScreen(), shownAfter);
+    QCOMPARE(m_view->Caption()->text(), RoleLabel(role));
+    QVERIFY(m_view->ColourBar()->isEnabled());
+    QCOMPARE(m_view->ColourBar()->CurrentColour(), ThemeColour(m_document->EditedColours()[role]));
+}
+
+void TestDesigner::hiddenRoleThumbnailClearsSelection()
+{
+    Select(DecoNst);
+    const ThemeColours before = m_document->EditedColours();
+
+    ClickForm(ThumbnailCentre(1));
+
+    QCOMPARE(m_view->LargeScreen(), 1);
+    QCOMPARE(m_document->SelectedRole(), -1);
+    QCOMPARE(m_view->Caption()->text(), QString());
+    QVERIFY(m_view->ColourBar()->isEnabled());
+
+    Pick(QColor(0, 128, 0));
+    QCOMPARE(m_document->EditedColours(), before);
+    QCOMPARE(m_document->UndoCount(), 0);
+    QVERIFY(!m_document->IsModified());
+}
+
+void TestDesigner::visibleRoleThumbnailKeepsSelection()
+{
+    Select(Background);
+    ClickForm(ThumbnailCentre(2));
+    QCOMPARE(m_view->LargeScreen(), 2);
+    QCOMPARE(m_document->SelectedRole(), Background);
+    QCOMPARE(m_view->Caption()->text(), QStringLiteral("Background"));
+}
+
+void TestDesigner::thumbnailEdgesCount_data()
+{
+    QTest::addColumn<int>("dx");
+    QTest::addColumn<int>("dy");
+    QTest::addColumn<bool>("switches");
+    // Offsets from the placeholder's top-left corner, in units of its width and height.
+    QTest::newRow("top left corner") << 0 << 0 << true;
+    QTest::newRow("right edge") << 1 << 0 << true;
+    QTest::newRow("bottom right corner") << 1 << 1 << true;
+    QTest::newRow("just left of it") << -1 << 0 << false;
+}
+
+void TestDesigner::thumbnailEdgesCount()
+{
+    QFETCH(int, dx);
+    QFETCH(int, dy);
+    QFETCH(bool, switches);
+    const QRect placeholder = m_view->Slot(4).placeholder; // the thumbnail of screen 3
+    const QPoint point(dx < 0 ? placeholder.left() - 1
+                              : placeholder.left() + dx * placeholder.width(),
+                       placeholder.top() + dy * placeholder.height());
+    ClickForm(point);
+    QCOMPARE(m_view->LargeScreen(), switches ? 3 : 0);
+}
+
+void TestDesigner::hiddenMarkerClickDoesNothing()
+{
+    Select(Foreground);
+    const QPoint origin = m_view->Slot(0).origin;
+    ClickForm(origin + RoleMarkers()[ScrubberLow].centre);
+    QCOMPARE(m_document->SelectedRole(), Foreground);
+    QCOMPARE(m_view->LargeScreen(), 0);
+
+    // The marker shown on this screen is taken.
+    ClickForm(origin + RoleMarkers()[8].centre);
+    QCOMPARE(m_document->SelectedRole(), 8);
+}
+
+void TestDesigner::markerCircleEdge_data()
+{
+    QTest::addColumn<QPoint>("offset");
+    QTest::addColumn<bool>("selects");
+    QTest::newRow("r to the right") << QPoint(MarkerRadius, 0) << true;
+    QTest::newRow("r to the left") << QPoint(-MarkerRadius, 0) << true;
+    QTest::newRow("r below") << QPoint(0, MarkerRadius) << true;
+    QTest::newRow("r above") << QPoint(0, -MarkerRadius) << true;
+    QTest::newRow("past r") << QPoint(MarkerRadius + 1, 0) << false;
+    QTest::newRow("square corner outside the circle") << QPoint(8, 8) << false;
+}
+
+void TestDesigner::markerCircleEdge()
+{
+    QFETCH(QPoint, offset);
+    QFETCH(bool, selects);
+    const QPoint centre = m_view->Slot(0).origin + RoleMarkers()[IconFrames].centre;
+    ClickForm(centre + offset);
+    QCOMPARE(m_document->SelectedRole(), selects ? IconFrames : -1);
+}
+
+void TestDesigner::marksAndNoticeFollowChecks()
+{
+    Select(Foreground);
+    Pick(Black);
+
+    for (int role : {Background, Foreground}) {
+        CXColorStatic* label = m_view->Label(role);
+        QCOMPARE(label->text(), RoleLabel(role) + QStringLiteral(" !!!"));
+        QCOMPARE(label->TextColour(), QColor(255, 0, 0));
+        QVERIFY(label->IsBold());
+        QCOMPARE(label->DrawingFont().weight(), QFont::Bold);
+    }
+    QCOMPARE(m_view->Label(2)->text(), RoleLabel(2));
+    QVERIFY(!m_document->IsThemeValid());
+    QVERIFY(m_document->IsModified());
+    QVERIFY(m_view->NoticeTitle()->isVisible());
+    QVERIFY(m_view->NoticeText()->isVisible());
+    QCOMPARE(m_view->NoticeTitle()->text(), QStringLiteral("Invalid Theme !!!"));
+    QCOMPARE(m_view->NoticeTitle()->TextColour(), QColor(255, 0, 0));
+    QCOMPARE(m_view->NoticeTitle()->DrawingFont().family(), QStringLiteral("Arial"));
+    QCOMPARE(m_view->NoticeTitle()->DrawingFont().weight(), QFont::Bold);
+    QCOMPARE(m_view->NoticeText()->DrawingFont().weight(), QFont::Normal);
+    QVERIFY(m_view->NoticeText()->text().startsWith(
+        QStringLiteral("Due to some of your chosen colours being too similar")));
+
+    Pick(White);
+    for (int role : {Background, Foreground}) {
+        CXColorStatic* label = m_view->Label(role);
+        QCOMPARE(label->text(), RoleLabel(role));
+        QCOMPARE(label->TextColour(), QColor(0, 0, 0));
+        QVERIFY(!label->IsBold());
+    }
+    QVERIFY(m_document->IsThemeValid());
+    QVERIFY(m_view->NoticeTitle()->isHidden());
+    QVERIFY(m_view->NoticeText()->isHidden());
+}
+
+void TestDesigner::roleInTwoFailedRowsMarkedOnce()
+{
+    Select(Foreground);
+    Pick(Black);
+    Select(IconFrames);
+    Pick(Black);
+    QVERIFY(m_view->LastCheck().failed[0]);
+    QVERIFY(m_view->LastCheck().failed[1]);
+    QCOMPARE(m_view->Label(Background)->text(), QStringLiteral("Background !!!"));
+    QCOMPARE(m_view->Label(IconFrames)->text(), QStringLiteral("Setpoint, Icons & Frames !!!"));
+}
+
+void TestDesigner::undoRestoresReselectsAndRechecks()
+{
+    const ColourValue original = m_document->EditedColours()[Foreground];
+    Select(Foreground);
+    Pick(Black);
+    Select(DecoNst);
+    QVERIFY(m_document->CanUndo());
+
+    m_view->OnEditUndo();
+
+    QCOMPARE(m_document->EditedColours()[Foreground], original);
+    QCOMPARE(m_document->SelectedRole(), Foreground);
+    QCOMPARE(m_view->Caption()->text(), RoleLabel(Foreground));
+    QCOMPARE(m_view->ColourBar()->CurrentColour(), ThemeColour(original));
+    QVERIFY(m_document->IsThemeValid());
+    QCOMPARE(m_view->Label(Foreground)->text(), RoleLabel(Foreground));
+    QVERIFY(m_view->NoticeTitle()->isHidden());
+    QCOMPARE(m_view->Chip(Foreground)->BackgroundColour(), ThemeColour(original));
+    QVERIFY(!m_document->CanUndo());
+    QVERIFY(m_document->CanRedo());
+}
+
+void TestDesigner::redoReappliesChange()
+{
+    Select(Foreground);
+    Pick(Black);
+    m_view->OnEditUndo();
+    Select(Background);
+
+    m_view->OnEditRedo();
+
+    QCOMPARE(m_document->EditedColours()[Foreground], MakeColour(0, 0, 0));
+    QCOMPARE(m_document->SelectedRole(), Foreground);
+    QVERIFY(!m_document->IsThemeValid());
+    QVERIFY(m_view->NoticeTitle()->isVisible());
+    QCOMPARE(m_view->Chip(Foreground)->BackgroundColour(), Black);
+}
+
+void TestDesigner::equalColourLeavesNoUndoEntry()
+{
+    Select(Background);
+    Pick(Black);
+    QCOMPARE(m_document->UndoCount(), 0);
+    QVERIFY(!m_document->IsModified());
+
+    // The redo list survives an unchanged colour too.
+    Select(Foreground);
+    Pick(QColor(255, 255, 0));
+    m_view->OnEditUndo();
+    Select(Foreground);
+    Pick(White);
+    QCOMPARE(m_document->RedoCount(), 1);
+}
+
+void TestDesigner::chipsFollowColours_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::newRow("ZQ Colour Blind") << QStringLiteral("ZQ Colour Blind");
+    QTest::newRow("ZQ Monochrome White, which fails no pair")
+        << QStringLiteral("ZQ Monochrome White");
+    QTest::newRow("ZQ Monochrome Green") << QStringLiteral("ZQ Monochrome Green");
+}
+
+void TestDesigner::chipsFollowColours()
+{
+    QFETCH(QString, theme);
+    m_document->SelectBuiltInTheme(theme);
+    Select(Foreground);
+    Pick(Black);
+    Select(Background);
+    Pick(Black);
+    for (int role = 0; role < NamedRoleCount; ++role) {
+        QCOMPARE(m_view->Chip(role)->BackgroundColour(),
+                 ThemeColour(m_document->EditedColours()[role]));
+        QCOMPARE(m_view->Chip(role)->grab().toImage().pixelColor(16, 10),
+                 ThemeColour(m_document->EditedColours()[role]));
+    }
+}
+
+void TestDesigner::moreColoursAppliesPickedColour()
+{
+    QList<QColor> offered;
+    QColor answer(12, 34, 56);
+    m_view->ColourBar()->SetColourDialog([&](const QColor& initial, QWidget*) {
+        offered << initial;
+        return answer;
+    });
+    Select(DecoNst);
+    QTest::mouseClick(m_view->ColourBar()->MoreColoursButton(), Qt::LeftButton);
+    QCOMPARE(offered, QList<QColor>{ThemeColour(m_document->Table()[0].colours[DecoNst])});
+    QCOMPARE(m_document->EditedColours()[DecoNst], MakeColour(12, 34, 56));
+    QCOMPARE(m_view->Chip(DecoNst)->BackgroundColour(), answer);
+
+    // A cancelled dialog changes nothing.
+    answer = QColor();
+    QTest::mouseClick(m_view->ColourBar()->MoreColoursButton(), Qt::LeftButton);
+    QCOMPARE(m_document->EditedColours()[DecoNst], MakeColour(12, 34, 56));
+    QCOMPARE(m_document->UndoCount(), 1);
+    m_view->ColourBar()->SetColourDialog(nullptr);
+}
+
+void TestDesigner::colourBarDisabledWithoutSelection()
+{
+    QVERIFY(!m_view->ColourBar()->isEnabled());
+    Select(DecoNst);
+    QVERIFY(m_view->ColourBar()->isEnabled());
+    ClickForm(ThumbnailCentre(3));
+    QVERIFY(m_view->ColourBar()->isEnabled());
+    // The next update from the document finds no role selected.
+    m_document->SelectBuiltInTheme(QStringLiteral("ZQ Candy"));
+    QVERIFY(!m_view->ColourBar()->isEnabled());
+}
+
+void TestDesigner::keyboardSelectsRoles()
+{
+    m_view->Label(5)->setFocus();
+    QTest::keyClick(m_view->Label(5), Qt::Key_Space);
+    QCOMPARE(m_document->SelectedRole(), 5);
+    QTest::keyClick(m_view->Label(5), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(m_document->SelectedRole(), 6);
+
+    const int swatch = SwatchOf(QColor(0, 0, 255));
+    m_view->ColourBar()->Swatch(swatch)->setFocus();
+    QTest::keyClick(m_view->ColourBar()->Swatch(swatch), Qt::Key_Space);
+    QCOMPARE(m_document->EditedColours()[6], MakeColour(0, 0, 255));
+}
+
+void TestDesigner::editMenuOffersDisabledCommands()
+{
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(700, 700),
+                              m_view->Form()->mapToGlobal(QPoint(700, 700)));
+    QApplication::sendEvent(m_view->Form(), &request);
+    QMenu* menu = m_view->EditMenu();
+    QTRY_VERIFY(menu->isVisible());
+    QStringList texts;
+    for (QAction* action : menu->actions()) {
+        texts << action->text();
+        QVERIFY(!action->isEnabled());
+    }
+    QCOMPARE(texts, (QStringList{QStringLiteral("Cu&t\tCtrl+X"), QStringLiteral("&Copy\tCtrl+C"),
+                                 QStringLiteral("&Paste\tCtrl+V")}));
+    menu->hide();
+}
+
+void TestDesigner::previewsDrawnInTheirSlots()
+{
+    Select(Background);
+    Pick(QColor(0, 0, 128));
+    const QImage form = m_view->Form()->grab().toImage();
+    const QColor background(0, 0, 128);
+    for (int slot = 0; slot < CZQTesselThemeDesignerView::SlotCount; ++slot) {
+        const PreviewSlot& preview = m_view->Slot(slot);
+        const int width = int(400 * preview.scale);
+        const int height = int(240 * preview.scale);
+        // Just inside the screen's bottom corners lies the screen's background; just outside,
+        // the form's colour.
+        const QPoint bottomLeft = preview.origin + QPoint(1, height - 2);
+        const QPoint bottomRight = preview.origin + QPoint(width - 2, height - 2);
+        QCOMPARE(form.pixelColor(bottomLeft), background);
+        QCOMPARE(form.pixelColor(bottomRight), background);
+        QCOMPARE(form.pixelColor(preview.origin + QPoint(-2, height / 2)), FormBackgroundColour);
+        QCOMPARE(form.pixelColor(preview.origin + QPoint(width + 1, height / 2)),
+                 FormBackgroundColour);
+    }
+    QCOMPARE(m_view->Slot(0).origin, QPoint(308, 184));
+    // The chips sit beside the labels, in role order.
+    for (int role = 0; role < NamedRoleCount; ++role)
+        QCOMPARE(form.pixelColor(m_view->Chip(role)->geometry().center()),
+                 ThemeColour(m_document->EditedColours()[role]));
+}
+
+void TestDesigner::accessibleNamesCarryMarks()
+{
+    Select(Foreground);
+    Pick(Black);
+    QCOMPARE(m_view->Label(Background)->accessibleName(), QStringLiteral("Background !!!"));
+    QCOMPARE(m_view->Caption()->accessibleName(), QStringLiteral("General Foreground Text"));
+    QCOMPARE(m_view->Chip(Foreground)->accessibleName(),
+             QStringLiteral("General Foreground Text colour"));
+    QCOMPARE(m_view->NoticeTitle()->accessibleName(), QStringLiteral("Invalid Theme !!!"));
+    QVERIFY(m_view->Label(Foreground)->focusPolicy() & Qt::TabFocus);
+    QVERIFY(m_view->Chip(Foreground)->focusPolicy() & Qt::TabFocus);
+}
+
+QTEST_MAIN(TestDesigner)
+#include "tst_designer.moc"
