@@ -1,5 +1,6 @@
 #include "CZQTesselThemeDesignerApp.h"
 
+#include "application/CAboutDlg.h"
 #include "application/CSplashWnd.h"
 #include "application/CommandLine.h"
 #include "application/VersionInfo.h"
@@ -96,6 +97,12 @@ bool CZQTesselThemeDesignerApp::ProcessCommandLine(const CommandLine& commandLin
     m_mainFrame->setCentralWidget(new CZQTesselThemeDesignerView(*m_document));
     m_mainFrame->resize(1280, 800);
     return true;
+}
+
+void CZQTesselThemeDesignerApp::OnAppAbout()
+{
+    CAboutDlg about(m_mainFrame.get());
+    about.exec();
 }
 
 int CZQTesselThemeDesignerApp::ExitInstance(int status)

@@ -40,6 +40,9 @@ public:
     // application-data folder.
     void SetLogFolder(const QString& folder) { m_logFolder = folder; }
 
+    // About 57664: the About box, modal over the main window.
+    void OnAppAbout();
+
     CZQTesselThemeDesignerDoc* Document() const { return m_document.get(); }
     QMainWindow* MainFrame() const { return m_mainFrame.get(); }
 

@@ -42,6 +42,13 @@ private slots:
     void noSplashWhenNotAllowed();
     void onlyOneSplashAtATime();
 
+    // About box
+    void aboutTexts();
+    void aboutLinkTargets_data();
+    void aboutLinkTargets();
+    void aboutCloses_data();
+    void aboutCloses();
+
 private:
     QString LogFolder() const;
     QStringList LogMessages() const;
