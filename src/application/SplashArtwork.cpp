@@ -107,6 +107,10 @@ void DrawChips(QPainter& painter)
         painter.setBrush(chips[i]);
         painter.drawRoundedRect(QRectF(152.5 + 30 * i, 168.5, 22, 22), 4, 4);
     }
+    painter.setPen(Muted);
+    painter.setFont(SansFont(13, QFont::Normal));
+    painter.drawText(QRectF(152, 204, 340, 24), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Colour themes for the handset's display"));
 }
 
 void DrawNotice(QPainter& painter)
