@@ -29,6 +29,12 @@ int RunUpload(const Invocation& invocation)
         return Fail(ExitWrongInput, TooFewFieldsText(source, result.fieldCount));
     case UploadResult::Outcome::NoSuchTheme:
         return Fail(ExitWrongInput, NoSuchThemeText(source));
+    case UploadResult::Outcome::NoTargetDirectory:
+        return Fail(ExitWrongInput,
+                    arguments.size() > 2
+                        ? QStringLiteral("the DIRECTORY argument is empty")
+                        : QStringLiteral("the \"Target Directory\" setting is empty; give a "
+                                         "DIRECTORY"));
     case UploadResult::Outcome::NameNotStorable:
         return Fail(ExitWrongInput,
                     QStringLiteral("cannot upload \"%1\": %2").arg(source, result.message));

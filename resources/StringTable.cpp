@@ -27,6 +27,23 @@ const QHash<int, QString>& Table()
         {116, QStringLiteral("Deco TTS Text")},
         {117, QStringLiteral("Menu Item Text")},
         {118, QStringLiteral("Diluent Label")},
+        {124, QStringLiteral("Standard")},
+        {125, QStringLiteral("Customize...")},
+        {305, QStringLiteral("Explorer")},
+        {57345, QStringLiteral("Ready")},
+        {59137, QStringLiteral("CAP")},
+        {59138, QStringLiteral("NUM")},
+        {59139, QStringLiteral("SCRL")},
+        {57600, QStringLiteral("Create a new document\nNew")},
+        {57601, QStringLiteral("Open an existing document\nOpen")},
+        {57603, QStringLiteral("Save the active document\nSave")},
+        {57604, QStringLiteral("Save the active document with a new name\nSave As")},
+        {57665, QStringLiteral("Quit the application; prompts to save documents\nExit")},
+        {32783, QStringLiteral("Undo the last action\nUndo")},
+        {32784, QStringLiteral("Redo the previously undone action\nRedo")},
+        {32772, QStringLiteral("Generates a file ready for upload\nGenerate Upload File")},
+        {32789, QStringLiteral("Open the User Manual\nUser Manual")},
+        {32792, QStringLiteral("Upload Using ZQ Uplinker\nZQ Uplinker")},
     };
     return table;
 }
@@ -35,5 +52,8 @@ const QHash<int, QString>& Table()
 
 QString ResourceString(int id)
 {
+    // Every recent-file entry has the same prompt.
+    if (id >= Ids::FileRecentFirst && id <= Ids::FileRecentLast)
+        return QStringLiteral("Open this document");
     return Table().value(id);
 }

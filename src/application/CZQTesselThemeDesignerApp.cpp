@@ -4,12 +4,13 @@
 #include "application/CSplashWnd.h"
 #include "application/CommandLine.h"
 #include "application/VersionInfo.h"
-#include "designer/CZQTesselThemeDesignerView.h"
+#include "frame/CMainFrame.h"
 #include "model/CZQTesselThemeDesignerDoc.h"
+#include "resources/ResourceIds.h"
 #include "shell/ProgramSettings.h"
 #include "support/StatusLog.h"
 
-#include <QMainWindow>
+#include <QAction>
 
 #include <cstdio>
 
@@ -92,10 +93,11 @@ bool CZQTesselThemeDesignerApp::ProcessCommandLine(const CommandLine& commandLin
     if (!commandLine.themeFile.isEmpty() && !m_document->OnOpenDocument(commandLine.themeFile))
         return false;
 
-    m_mainFrame = std::make_unique<QMainWindow>();
-    m_mainFrame->setWindowTitle(QStringLiteral("ZQ Tessel Theme Designer"));
-    m_mainFrame->setCentralWidget(new CZQTesselThemeDesignerView(*m_document));
-    m_mainFrame->resize(1280, 800);
+    // The views take the prepared document as their initial update.
+    m_mainFrame = std::make_unique<CMainFrame>(*m_document);
+    QAction* about = m_mainFrame->Action(Ids::AppAbout);
+    connect(about, &QAction::triggered, this, &CZQTesselThemeDesignerApp::OnAppAbout);
+    about->setEnabled(true);
     return true;
 }
 

@@ -6,8 +6,8 @@
 #include <memory>
 
 struct CommandLine;
+class CMainFrame;
 class CZQTesselThemeDesignerDoc;
-class QMainWindow;
 
 // The designer as one program: brings up the status log, the settings' identity, the document
 // and the main window in a fixed order, opens a theme file named on the command line, and on
@@ -44,7 +44,7 @@ public:
     void OnAppAbout();
 
     CZQTesselThemeDesignerDoc* Document() const { return m_document.get(); }
-    QMainWindow* MainFrame() const { return m_mainFrame.get(); }
+    CMainFrame* MainFrame() const { return m_mainFrame.get(); }
 
 private:
     void StartStatusLog();
@@ -52,5 +52,5 @@ private:
 
     QString m_logFolder;
     std::unique_ptr<CZQTesselThemeDesignerDoc> m_document;
-    std::unique_ptr<QMainWindow> m_mainFrame;
+    std::unique_ptr<CMainFrame> m_mainFrame;
 };

@@ -1,11 +1,52 @@
 #include "controls/CHyperLink.h"
 
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+namespace {
+
+// Screen readers announce the control as a link, say whether it was visited, and can open it.
+class HyperLinkAccessible : public QAccessibleWidget
+{
+public:
+    explicit HyperLinkAccessible(CHyperLink* link) : QAccessibleWidget(link, QAccessible::Link) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.traversed = Link()->IsVisited();
+        state.hotTracked = Link()->IsHovered();
+        return state;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction())
+            Link()->Open();
+    }
+
+private:
+    CHyperLink* Link() const { return static_cast<CHyperLink*>(widget()); }
+};
+
+QAccessibleInterface* HyperLinkAccessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("CHyperLink") && object && object->isWidgetType())
+        return new HyperLinkAccessible(static_cast<CHyperLink*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 CHyperLink::CHyperLink(const QString& text, QWidget* parent) : QLabel(text, parent)
 {
+    static const bool accessibleFactoryInstalled =
+        (QAccessible::installFactory(HyperLinkAccessibleFactory), true);
+    Q_UNUSED(accessibleFactoryInstalled);
     m_normalFont = font();
     m_normalFont.setUnderline(false);
     setCursor(Qt::PointingHandCursor);

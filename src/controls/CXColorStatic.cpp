@@ -1,15 +1,59 @@
 #include "controls/CXColorStatic.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
+namespace {
+
+// A static that notifies clicks is something a screen-reader user can press: it is announced as a
+// button and offers the press action; otherwise it is plain text.
+class ColorStaticAccessible : public QAccessibleWidget
+{
+public:
+    explicit ColorStaticAccessible(CXColorStatic* label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    {}
+
+    QAccessible::Role role() const override
+    {
+        return Label()->Notifies() ? QAccessible::Button : QAccessible::StaticText;
+    }
+
+    QStringList actionNames() const override
+    {
+        return Label()->Notifies() ? QStringList{pressAction()} : QStringList{};
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && Label()->Notifies())
+            emit Label()->Clicked();
+    }
+
+private:
+    CXColorStatic* Label() const { return static_cast<CXColorStatic*>(widget()); }
+};
+
+QAccessibleInterface* ColorStaticAccessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("CXColorStatic") && object && object->isWidgetType())
+        return new ColorStaticAccessible(static_cast<CXColorStatic*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 CXColorStatic::CXColorStatic(QWidget* parent)
     : QLabel(parent), m_textColour(palette().color(QPalette::ButtonText)),
       m_backgroundColour(palette().color(QPalette::Button)), m_font(font())
 {
+    static const bool accessibleFactoryInstalled =
+        (QAccessible::installFactory(ColorStaticAccessibleFactory), true);
+    Q_UNUSED(accessibleFactoryInstalled);
     // A plain static starts at the top left; vertical centring is asked for by alignment.
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
@@ -99,6 +143,15 @@ void CXColorStatic::paintEvent(QPaintEvent*)
         option.backgroundColor = m_backgroundColour;
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }
+}
+
+void CXColorStatic::mousePressEvent(QMouseEvent* event)
+{
+    if (m_notify && event->button() == Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QLabel::mousePressEvent(event);
 }
 
 void CXColorStatic::mouseReleaseEvent(QMouseEvent* event)

@@ -23,6 +23,7 @@ const QString NoticeBodyText =
                    "save your theme.\n\nPlease refer to the current colours highlighted on the "
                    "left for information on the colour combinations that have been rejected and "
                    "make adjustments to complete your theme.");
+constexpr int FormFontPoints = 8;
 constexpr int NoticeTitlePoints = 14;
 constexpr int NoticeBodyPoints = 8;
 const QColor MarkedLabelColour(255, 0, 0);
@@ -78,15 +79,15 @@ protected:
         m_view.PaintPreviews(painter, event->rect());
     }
 
+    // The form takes the press so that the release, where the clicks are handled, comes back to it.
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+
+    // A released right button is consumed; the context menu comes with its own event.
     void mouseReleaseEvent(QMouseEvent* event) override
     {
-        if (event->button() == Qt::RightButton) {
-            event->accept();
-            return;
-        }
         if (event->button() == Qt::LeftButton)
             m_view.OnLeftButtonUp(event->position().toPoint());
-        QWidget::mouseReleaseEvent(event);
+        event->accept();
     }
 
     void contextMenuEvent(QContextMenuEvent* event) override
@@ -127,6 +128,10 @@ void CZQTesselThemeDesignerView::CreateControls()
     setWidgetResizable(false);
     m_form = new DesignerForm(*this, this);
     m_form->setFixedSize(FormRect.size());
+    // The form's layout is measured in units of an 8-point font; its texts use that size too.
+    QFont formFont = m_form->font();
+    formFont.setPointSize(FormFontPoints);
+    m_form->setFont(formFont);
     setWidget(m_form);
 
     m_banner = new CBannerPicture(m_form);

@@ -2,8 +2,8 @@
 
 #include "model/CSParser.h"
 #include "support/CDiskObject.h"
+#include "support/FileReading.h"
 
-#include <QFile>
 #include <QSaveFile>
 
 #include <limits>
@@ -46,9 +46,18 @@ int ThemeFieldValue(const QString& text)
 
 ParsedThemeLine ParseThemeLine(const QString& line)
 {
-    const CSParser parser(line, ',');
+    // A line has one field more than it has commas; only the fields the format uses are split.
+    const QChar comma = QLatin1Char(',');
+    const qsizetype commas = line.count(comma);
+    qsizetype end = line.size();
+    if (commas >= ThemeLineFieldCount) {
+        end = -1;
+        for (int i = 0; i < ThemeLineFieldCount; ++i)
+            end = line.indexOf(comma, end + 1);
+    }
+    const CSParser parser(line.left(end), ',');
     ParsedThemeLine parsed;
-    parsed.fieldCount = parser.GetCount();
+    parsed.fieldCount = int(qMin(commas + 1, qsizetype(std::numeric_limits<int>::max())));
     if (!parsed.IsComplete())
         return parsed;
     parsed.tag = parser.GetField(1);
@@ -63,19 +72,25 @@ ParsedThemeLine ParseThemeLine(const QString& line)
 
 std::optional<QString> ReadFirstLine(const QString& path, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // One byte more than the limit leaves room for a CR before the line feed.
+    BoundedReadResult read = ReadFirstLineBytes(path, ThemeLineByteLimit + 1);
+    if (read.bytes.endsWith('\n')) {
+        read.bytes.chop(1);
+        if (read.bytes.endsWith('\r'))
+            read.bytes.chop(1);
+    }
+    if (read.status == BoundedReadResult::Status::TooLarge ||
+        read.bytes.size() > ThemeLineByteLimit) {
+        read.status = BoundedReadResult::Status::TooLarge;
+        read.error =
+            QStringLiteral("the first line is longer than %1 bytes").arg(ThemeLineByteLimit);
+    }
+    if (!read) {
         if (error)
-            *error = file.errorString();
+            *error = read.error;
         return std::nullopt;
     }
-    QByteArray line = file.readLine();
-    if (line.endsWith('\n')) {
-        line.chop(1);
-        if (line.endsWith('\r'))
-            line.chop(1);
-    }
-    return QString::fromLatin1(line);
+    return QString::fromLatin1(read.bytes);
 }
 
 QString ThemeNameForPath(const QString& path)

@@ -9,6 +9,9 @@
 // A theme file holds one ThemeLine of Latin-1 text with no line end:
 // tag "ZQ", name, red, green and blue of the 21 colours, and a closing "0".
 inline constexpr int ThemeLineFieldCount = 66;
+// The longest first line a reader takes. A theme line is under 600 bytes; anything longer is no
+// theme file, and is refused without reading further.
+inline constexpr qint64 ThemeLineByteLimit = 64 * 1024;
 
 QString FormatThemeLine(const QString& name, const ThemeColours& colours);
 
@@ -27,11 +30,12 @@ struct ParsedThemeLine
 };
 
 // Takes a line apart at its commas; tag, name and colours are only filled when the line is
-// complete. Fields after the 66th are ignored.
+// complete. Fields after the 66th are counted but never kept.
 ParsedThemeLine ParseThemeLine(const QString& line);
 
 // The first line of a Latin-1 text file: up to the first line feed, a carriage return before it
-// dropped. Empty optional when the file cannot be opened; the reason goes to error.
+// dropped. Empty optional, with the reason in error, when the file cannot be opened, is not a
+// regular file or its first line is longer than ThemeLineByteLimit.
 std::optional<QString> ReadFirstLine(const QString& path, QString* error = nullptr);
 
 // The name a theme file gives its theme: the path's file name cut before its last full stop.

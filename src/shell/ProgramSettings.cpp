@@ -7,6 +7,11 @@
 namespace {
 
 const QString ApplicationLookKey = QStringLiteral("Workspace/ApplicationLook");
+const QString GeometryKey = QStringLiteral("Workspace/MainFrame/Geometry");
+const QString BarStateKey = QStringLiteral("Workspace/MainFrame/State");
+const QString SplitterKey = QStringLiteral("Workspace/MainFrame/Splitter");
+const QString HiddenButtonsKey = QStringLiteral("Workspace/MainFrame/HiddenButtons");
+const QString TextLabelsKey = QStringLiteral("Workspace/MainFrame/TextLabels");
 
 QString RecentFileKey(int index)
 {
@@ -67,6 +72,40 @@ bool WriteRecentFiles(const QStringList& entries, int capacity)
         else
             profile.remove(RecentFileKey(i));
     }
+    profile.sync();
+    return profile.status() == QSettings::NoError;
+}
+
+FrameLayout ReadFrameLayout()
+{
+    const UserSettings profile(ProfileOrganization, ProfileApplication);
+    FrameLayout layout;
+    layout.geometry = profile.value(GeometryKey).toByteArray();
+    layout.barState = profile.value(BarStateKey).toByteArray();
+    layout.splitterState = profile.value(SplitterKey).toByteArray();
+    const QStringList hidden =
+        profile.value(HiddenButtonsKey).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString& command : hidden) {
+        bool isNumber = false;
+        const int id = command.toInt(&isNumber);
+        if (isNumber)
+            layout.hiddenButtons.append(id);
+    }
+    layout.textLabels = profile.value(TextLabelsKey).toBool();
+    return layout;
+}
+
+bool WriteFrameLayout(const FrameLayout& layout)
+{
+    UserSettings profile(ProfileOrganization, ProfileApplication);
+    profile.setValue(GeometryKey, layout.geometry);
+    profile.setValue(BarStateKey, layout.barState);
+    profile.setValue(SplitterKey, layout.splitterState);
+    QStringList hidden;
+    for (int command : layout.hiddenButtons)
+        hidden.append(QString::number(command));
+    profile.setValue(HiddenButtonsKey, hidden.join(QLatin1Char(',')));
+    profile.setValue(TextLabelsKey, layout.textLabels);
     profile.sync();
     return profile.status() == QSettings::NoError;
 }

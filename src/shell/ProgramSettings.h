@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -38,3 +40,18 @@ QString ReadAddress(const QString& entry);
 // skips empty entries; writing removes the entries beyond the list.
 QStringList ReadRecentFiles(int capacity);
 bool WriteRecentFiles(const QStringList& entries, int capacity);
+
+// The main window's layout in the "Workspace" section, kept from one run to the next: the
+// window's geometry, the bars' places, the panes' widths and the toolbar's customization.
+struct FrameLayout
+{
+    QByteArray geometry;
+    QByteArray barState;
+    QByteArray splitterState;
+    QList<int> hiddenButtons;
+    bool textLabels = false;
+};
+
+// Empty fields where nothing has been kept yet.
+FrameLayout ReadFrameLayout();
+bool WriteFrameLayout(const FrameLayout& layout);

@@ -1,5 +1,7 @@
 #include "CDiskObject.h"
 
+#include "support/FileReading.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -84,14 +86,23 @@ bool CDiskObject::IsExistingFile(const QString& path)
     const std::optional<QString> qualified = Qualified(path, PathForm::File);
     if (!qualified)
         return false;
-    if (QFileInfo(*qualified).isDir())
-        return false;
+    // Only a regular file counts, and a FIFO or device is never opened, so the test cannot block.
     QFile file(*qualified);
-    if (!file.open(QIODevice::ReadOnly)) {
-        SetSystemError(file.errorString(), *qualified);
+    QString error;
+    if (!OpenRegularFile(file, &error)) {
+        SetSystemError(error, *qualified);
         return false;
     }
     return true;
+}
+
+bool CDiskObject::IsExistingEntry(const QString& path)
+{
+    const std::optional<QString> qualified = Qualified(path, PathForm::File);
+    if (!qualified)
+        return false;
+    const QFileInfo info(*qualified);
+    return info.exists() || info.isSymLink();
 }
 
 bool CDiskObject::IsExistingDirectory(const QString& directory)

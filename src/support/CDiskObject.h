@@ -12,7 +12,11 @@
 class CDiskObject
 {
 public:
+    // True for a regular file that can be opened for reading.
     bool IsExistingFile(const QString& path);
+    // True when anything at all has that name (a directory, a FIFO, a dangling link), tested
+    // without opening it.
+    bool IsExistingEntry(const QString& path);
     bool IsExistingDirectory(const QString& directory);
     // Creates every missing level; true when the directory exists afterwards.
     bool MakeDirectoryPath(const QString& directory);

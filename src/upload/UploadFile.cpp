@@ -24,6 +24,27 @@ bool IsUnsafeInFileName(QChar c)
 #endif
 }
 
+qsizetype EncodedSize(const QString& text)
+{
+    return QFile::encodeName(text).size();
+}
+
+// The text cut at a character boundary to at most the given number of encoded bytes.
+QString CutToBytes(const QString& text, qsizetype bytes)
+{
+    qsizetype size = 0;
+    qsizetype end = 0;
+    while (end < text.size()) {
+        const qsizetype next =
+            end + (text.at(end).isHighSurrogate() && end + 1 < text.size() ? 2 : 1);
+        size += EncodedSize(text.mid(end, next - end));
+        if (size > bytes)
+            break;
+        end = next;
+    }
+    return text.left(end);
+}
+
 UploadResult Stopped(UploadResult::Outcome outcome, int source)
 {
     UploadResult result;
@@ -57,12 +78,30 @@ QString UploadFileNamePart(const QString& themeName)
 QString UploadFileCandidate(const QString& targetDirectory, const QString& name1,
                             const QString& name2, int counter)
 {
-    QString candidate = targetDirectory + QDir::separator() + QStringLiteral("Colour Theme - ") +
-                        UploadFileNamePart(name1) + QStringLiteral(" - ") +
-                        UploadFileNamePart(name2);
+    const QString prefix = QStringLiteral("Colour Theme - ");
+    const QString between = QStringLiteral(" - ");
+    QString suffix = QStringLiteral(".ccr");
     if (counter >= 0)
-        candidate += QStringLiteral(" - %1").arg(counter, 4, 10, QLatin1Char('0'));
-    return candidate + QStringLiteral(".ccr");
+        suffix.prepend(QStringLiteral(" - %1").arg(counter, 4, 10, QLatin1Char('0')));
+
+    QString part1 = UploadFileNamePart(name1);
+    QString part2 = UploadFileNamePart(name2);
+    const qsizetype room =
+        FileNameByteLimit - EncodedSize(prefix) - EncodedSize(between) - EncodedSize(suffix);
+    const qsizetype size1 = EncodedSize(part1);
+    const qsizetype size2 = EncodedSize(part2);
+    if (size1 + size2 > room) {
+        const qsizetype half = room / 2;
+        if (size1 <= half) {
+            part2 = CutToBytes(part2, room - size1);
+        } else if (size2 <= half) {
+            part1 = CutToBytes(part1, room - size2);
+        } else {
+            part1 = CutToBytes(part1, half);
+            part2 = CutToBytes(part2, room - EncodedSize(part1));
+        }
+    }
+    return targetDirectory + QDir::separator() + prefix + part1 + between + part2 + suffix;
 }
 
 NewFileResult CreateNewFile(const QString& path, const QByteArray& content)
@@ -90,6 +129,11 @@ NewFileResult CreateNewFile(const QString& path, const QByteArray& content)
 UploadResult GenerateUploadFile(const ThemeTable& table, const QString& source1,
                                 const QString& source2, const QString& targetDirectory)
 {
+    // An empty directory text would put the file at the root of the file system.
+    if (targetDirectory.isEmpty())
+        return Told(UploadResult(), UploadResult::Outcome::NoTargetDirectory,
+                    NoTargetDirectoryText);
+
     const std::array<QString, UploadThemeCount> sources{source1, source2};
 
     std::array<QString, UploadThemeCount> lines;
@@ -139,7 +183,7 @@ UploadResult GenerateUploadFile(const ThemeTable& table, const QString& source1,
     for (int counter = -1;; ++counter) {
         const QString candidate =
             UploadFileCandidate(targetDirectory, themes[0].name, themes[1].name, counter);
-        if (disk.IsExistingFile(candidate))
+        if (disk.IsExistingEntry(candidate))
             continue;
         const NewFileResult created = CreateNewFile(candidate, content);
         if (created.status == NewFileResult::Status::NameTaken)

@@ -6,6 +6,8 @@
 #include <QString>
 
 inline const QString UploadCaption = QStringLiteral("Upload File Creation");
+inline const QString NoTargetDirectoryText =
+    QStringLiteral("No target directory is set. Choose the directory for upload files first.");
 
 // What one generation of an upload file came to, and what the user is to be told about it.
 struct UploadResult
@@ -13,11 +15,12 @@ struct UploadResult
     enum class Outcome
     {
         Created,
-        CannotOpenSource, // a theme file cannot be read (silent)
-        TooFewFields,     // a theme line has fewer than 66 fields (silent)
-        NoSuchTheme,      // a built-in name that no used table entry has (silent)
-        NameNotStorable,  // a tag or name the file cannot hold; nothing written
-        CannotCreate,     // the file could not be created or written; nothing left behind
+        CannotOpenSource,  // a theme file cannot be read (silent)
+        TooFewFields,      // a theme line has fewer than 66 fields (silent)
+        NoSuchTheme,       // a built-in name that no used table entry has (silent)
+        NameNotStorable,   // a tag or name the file cannot hold; nothing written
+        NoTargetDirectory, // the target directory is empty; nothing written
+        CannotCreate,      // the file could not be created or written; nothing left behind
     };
     enum class Icon
     {
@@ -42,9 +45,14 @@ struct UploadResult
 // target directory or that file names cannot hold become "_". The file's content keeps the name.
 QString UploadFileNamePart(const QString& themeName);
 
+// The longest file name, in bytes of the file system's encoding, that common file systems take.
+inline constexpr qsizetype FileNameByteLimit = 255;
+
 // The full name of one candidate: the target directory text unchanged, the separator,
 // "Colour Theme - NAME1 - NAME2", then " - " and the counter ("%04d") unless the counter is
-// negative, then ".ccr".
+// negative, then ".ccr". When the file name would be longer than FileNameByteLimit, the longer of
+// the two names is shortened first, and both names if need be; the counter and the extension
+// stay whole.
 QString UploadFileCandidate(const QString& targetDirectory, const QString& name1,
                             const QString& name2, int counter);
 
@@ -66,7 +74,9 @@ struct NewFileResult
 NewFileResult CreateNewFile(const QString& path, const QByteArray& content);
 
 // Writes a new upload file with the two sources' themes as Custom 1 and Custom 2 into the target
-// directory. The first free name of the series (plain, then counter 0000, 0001, ...) is taken, and
-// a file that appears under that name meanwhile moves the counter on: nothing is ever overwritten.
+// directory. The first free name of the series (plain, then counter 0000, 0001, ...) is taken:
+// anything already there under a name (a file, a directory, a FIFO) or that appears under it
+// meanwhile moves the counter on, so nothing is ever overwritten. An empty target directory is
+// refused rather than taken for the file-system root.
 UploadResult GenerateUploadFile(const ThemeTable& table, const QString& source1,
                                 const QString& source2, const QString& targetDirectory);

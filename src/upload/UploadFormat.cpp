@@ -1,6 +1,7 @@
 #include "UploadFormat.h"
 
-#include <QFile>
+#include "support/FileReading.h"
+
 #include <QList>
 
 namespace {
@@ -112,6 +113,8 @@ QByteArray FormatUploadFile(const UploadTheme& custom1, const UploadTheme& custo
 
 UploadFileDecodeResult DecodeUploadFile(const QByteArray& content)
 {
+    if (content.size() > UploadFileByteLimit)
+        return Refused(QStringLiteral("the file is larger than %1 bytes").arg(UploadFileByteLimit));
     if (!content.endsWith(UploadLineEnd))
         return Refused(QStringLiteral("the file does not end with CR LF"));
     // Lines end at CR LF only; a lone CR is text that a theme name may hold.
@@ -171,11 +174,17 @@ UploadFileDecodeResult DecodeUploadFile(const QByteArray& content)
 
 UploadFileDecodeResult ReadUploadFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        UploadFileDecodeResult result = Refused(file.errorString());
+    const BoundedReadResult read = ReadWholeFile(path, UploadFileByteLimit);
+    switch (read.status) {
+    case BoundedReadResult::Status::Read:
+        break;
+    case BoundedReadResult::Status::CannotOpen: {
+        UploadFileDecodeResult result = Refused(read.error);
         result.status = UploadFileDecodeResult::Status::CannotOpen;
         return result;
     }
-    return DecodeUploadFile(file.readAll());
+    case BoundedReadResult::Status::TooLarge:
+        return Refused(read.error);
+    }
+    return DecodeUploadFile(read.bytes);
 }

@@ -65,7 +65,12 @@ struct UploadFileDecodeResult
     explicit operator bool() const { return status == Status::Decoded; }
 };
 
+// The largest upload file the readers take. A usual one is under 1 KiB; this covers the longest
+// file the writer can make from two theme lines of ThemeLineByteLimit.
+inline constexpr qint64 UploadFileByteLimit = 256 * 1024;
+
 // Reads the content of an upload file back; anything that differs from what FormatUploadFile
-// writes, apart from the texts of line 2 and the colour values, is refused with its reason.
+// writes, apart from the texts of line 2 and the colour values, is refused with its reason, and
+// so is content larger than UploadFileByteLimit.
 UploadFileDecodeResult DecodeUploadFile(const QByteArray& content);
 UploadFileDecodeResult ReadUploadFile(const QString& path);

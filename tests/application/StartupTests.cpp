@@ -1,15 +1,21 @@
 #include "tst_application.h"
 
+#include "application/CAboutDlg.h"
 #include "application/CSplashWnd.h"
 #include "application/CZQTesselThemeDesignerApp.h"
 #include "application/CommandLine.h"
 #include "application/VersionInfo.h"
+#include "frame/CMainFrame.h"
 #include "model/CZQTesselThemeDesignerDoc.h"
 #include "model/ThemeRecord.h"
+#include "resources/ResourceIds.h"
 
-#include <QMainWindow>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -158,6 +164,26 @@ void TestApplication::namedFileOpens()
     QCOMPARE(document.Table()[0].name, builtIns[0].name);
     App().ExitInstance(0);
     QCOMPARE(LogMessages().last(), Shutdown);
+}
+
+void TestApplication::aboutCommandShowsAboutBox()
+{
+    App().SetLogFolder(LogFolder());
+    QVERIFY(App().InitInstance(Parse({"--no-splash"})));
+    QAction* about = App().MainFrame()->Action(Ids::AppAbout);
+    QVERIFY(about->isEnabled());
+
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        auto* box = qobject_cast<CAboutDlg*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        shown = box->VersionText()->text();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    about->trigger();
+    QCOMPARE(shown, QStringLiteral("ZQ Tessel Theme Designer 1.0.3.2"));
+    App().ExitInstance(0);
 }
 
 void TestApplication::unreadableFileEndsAtOnce()

@@ -27,6 +27,7 @@ private slots:
     // Start-up and shut-down
     void startupAndShutdownLines();
     void namedFileOpens();
+    void aboutCommandShowsAboutBox();
     void unreadableFileEndsAtOnce();
     void programAnswersWithoutStarting_data();
     void programAnswersWithoutStarting();

@@ -1,3 +1,5 @@
+#include "common/TestHelpers.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -7,12 +9,11 @@
 
 namespace {
 
-struct Run
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Run = TestHelpers::ProgramRun;
+using TestHelpers::ExpectZqthemeFailure;
+using TestHelpers::ReadBytes;
+using TestHelpers::ThemeLineWithFields;
+using TestHelpers::WriteBytes;
 
 Run Zqtheme(const QStringList& arguments, const QString& workingDirectory = {},
             const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
@@ -23,12 +24,6 @@ Run Zqtheme(const QStringList& arguments, const QString& workingDirectory = {},
     process.start(QStringLiteral(ZQTHEME_PATH), arguments);
     process.waitForFinished(30000);
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 const QStringList BuiltInNames{"ZQ Smart",
@@ -63,6 +58,8 @@ private slots:
     void uploadFailures();
     void decodeRefuses_data();
     void decodeRefuses();
+    void unreadableInputsAnswerAtOnce_data();
+    void unreadableInputsAnswerAtOnce();
     void render_data();
     void render();
 };
@@ -165,20 +162,14 @@ void TestCli::badSources()
     QFETCH(QByteArray, messageHolds);
 
     QTemporaryDir dir;
-    if (!content.isEmpty()) {
-        QFile file(dir.filePath(source));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
+    if (!content.isEmpty())
+        QVERIFY(WriteBytes(dir.filePath(source), content));
     for (const QStringList& arguments :
          {QStringList{QStringLiteral("line"), source},
           QStringList{QStringLiteral("export"), source, QStringLiteral("out.thm")}}) {
-        const Run run = Zqtheme(arguments, dir.path());
-        QCOMPARE(run.exitCode, 2);
-        QVERIFY(run.out.isEmpty());
-        QVERIFY2(run.err.startsWith("zqtheme: "), run.err.constData());
-        QCOMPARE(run.err.count('\n'), 1);
-        QVERIFY2(run.err.contains(messageHolds), run.err.constData());
+        ExpectZqthemeFailure(Zqtheme(arguments, dir.path()), 2, messageHolds);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("out.thm"))));
     }
 }
@@ -205,11 +196,7 @@ void TestCli::wrongArguments_data()
 void TestCli::wrongArguments()
 {
     QFETCH(QStringList, arguments);
-    const Run run = Zqtheme(arguments);
-    QCOMPARE(run.exitCode, 2);
-    QVERIFY(run.out.isEmpty());
-    QVERIFY2(run.err.startsWith("zqtheme: "), run.err.constData());
-    QVERIFY(run.err.contains("Usage: zqtheme"));
+    ExpectZqthemeFailure(Zqtheme(arguments), 2, "", true);
 }
 
 void TestCli::versionAndHelp()
@@ -228,9 +215,7 @@ void TestCli::unwritableExport()
     const QString target = dir.filePath(QStringLiteral("no such folder/x.thm"));
     const Run run =
         Zqtheme({QStringLiteral("export"), QStringLiteral("Internal - ZQ Candy"), target});
-    QCOMPARE(run.exitCode, 1);
-    QVERIFY(run.err.startsWith("zqtheme: "));
-    QVERIFY(run.err.contains("x.thm"));
+    ExpectZqthemeFailure(run, 1, "x.thm");
     QVERIFY(!QFile::exists(target));
 }
 
@@ -245,16 +230,10 @@ void TestCli::check()
                                    "foreground R 000 G 000 B 255 - Distance 16 - Limit 15"));
 
     // Every colour black: every pair fails.
-    QByteArray black = "ZQ,Black";
-    for (int i = 0; i < 63; ++i)
-        black += ",0";
-    black += ",0";
     QTemporaryDir dir;
-    QFile file(dir.filePath(QStringLiteral("black.thm")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(black);
-    file.close();
-    const Run invalid = Zqtheme({QStringLiteral("check"), file.fileName()});
+    const QString black = dir.filePath(QStringLiteral("black.thm"));
+    QVERIFY(WriteBytes(black, ThemeLineWithFields(66, "Black", "ZQ", "0")));
+    const Run invalid = Zqtheme({QStringLiteral("check"), black});
     QCOMPARE(invalid.exitCode, 1);
     QCOMPARE(invalid.out.count('\n'), 15);
     QVERIFY(invalid.out.contains("Distance 0 - Limit 15"));
@@ -330,6 +309,16 @@ void TestCli::uploadDefaultsToTargetDirectorySetting()
     QCOMPARE(run.out,
              "Created file " + (target.path() + fileName).toLocal8Bit() + " for upload.\n");
     QVERIFY(QFile::exists(target.path() + fileName));
+
+    // An emptied setting is refused, not taken for the file-system root.
+    {
+        QSettings stored(config.filePath(QStringLiteral("ZQ/ZQTesselThemeDesigner.conf")),
+                         QSettings::IniFormat);
+        stored.setValue(QStringLiteral("Settings/Target Directory"), QString());
+    }
+    ExpectZqthemeFailure(Zqtheme(arguments, home.path(), environment), 2,
+                         "\"Target Directory\" setting is empty");
+    QCOMPARE(QDir(home.path()).entryList(QDir::Files), QStringList{fileName.mid(1)});
 }
 
 void TestCli::uploadFailures_data()
@@ -347,6 +336,8 @@ void TestCli::uploadFailures_data()
                                       << 2 << QByteArray("\"ZQ Nothing\"");
     QTest::newRow("missing directory") << QStringList{"upload", smart, smart, "no such folder"} << 1
                                        << QByteArray("no such folder");
+    QTest::newRow("empty directory") << QStringList{"upload", smart, smart, ""} << 2
+                                     << QByteArray("DIRECTORY argument is empty");
 }
 
 void TestCli::uploadFailures()
@@ -356,20 +347,10 @@ void TestCli::uploadFailures()
     QFETCH(QByteArray, messageHolds);
 
     QTemporaryDir dir;
-    QByteArray fields65 = "ZQ,Short";
-    for (int i = 0; i < 63; ++i)
-        fields65 += ",0";
-    QFile file(dir.filePath(QStringLiteral("short.thm")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(fields65);
-    file.close();
+    QVERIFY(
+        WriteBytes(dir.filePath(QStringLiteral("short.thm")), ThemeLineWithFields(65, "Short")));
 
-    const Run run = Zqtheme(arguments, dir.path());
-    QCOMPARE(run.exitCode, exitCode);
-    QVERIFY(run.out.isEmpty());
-    QVERIFY2(run.err.startsWith("zqtheme: "), run.err.constData());
-    QCOMPARE(run.err.count('\n'), 1);
-    QVERIFY2(run.err.contains(messageHolds), run.err.constData());
+    ExpectZqthemeFailure(Zqtheme(arguments, dir.path()), exitCode, messageHolds);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("short.thm")});
 }
 
@@ -386,17 +367,49 @@ void TestCli::decodeRefuses()
     QFETCH(QByteArray, content);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("x.ccr"));
-    if (!content.isEmpty()) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
+    if (!content.isEmpty())
+        QVERIFY(WriteBytes(path, content));
+    ExpectZqthemeFailure(Zqtheme({QStringLiteral("decode"), path}), 2, "x.ccr");
+}
+
+void TestCli::unreadableInputsAnswerAtOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("messageHolds");
+
+    QTest::newRow("directory") << "directory" << QByteArray("not a regular file");
+    QTest::newRow("long first line") << "long" << QByteArray("longer than 65536 bytes");
+#ifdef Q_OS_UNIX
+    QTest::newRow("FIFO without a writer") << "fifo" << QByteArray("not a regular file");
+    QTest::newRow("endless device") << "device" << QByteArray("not a regular file");
+#endif
+}
+
+void TestCli::unreadableInputsAnswerAtOnce()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, messageHolds);
+
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("input"));
+    if (kind == QLatin1String("directory"))
+        QVERIFY(QDir().mkpath(path));
+    else if (kind == QLatin1String("long"))
+        QVERIFY(WriteBytes(path, QByteArray(1 << 20, ',')));
+    else if (kind == QLatin1String("device"))
+        path = QStringLiteral("/dev/zero");
+    else
+        QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {path}), 0);
+
+    for (const QString& command : {QStringLiteral("line"), QStringLiteral("check")}) {
+        ExpectZqthemeFailure(Zqtheme({command, path}), 2, messageHolds);
+        if (QTest::currentTestFailed())
+            return;
     }
-    const Run run = Zqtheme({QStringLiteral("decode"), path});
-    QCOMPARE(run.exitCode, 2);
-    QVERIFY(run.out.isEmpty());
-    QVERIFY2(run.err.startsWith("zqtheme: "), run.err.constData());
-    QCOMPARE(run.err.count('\n'), 1);
-    QVERIFY(run.err.contains("x.ccr"));
+    // An upload file is never that long, so a long file is refused for its size.
+    ExpectZqthemeFailure(Zqtheme({QStringLiteral("decode"), path}), 2,
+                         kind == QLatin1String("long") ? QByteArray("larger than 262144 bytes")
+                                                       : messageHolds);
 }
 
 // Width and height from a PNG's header chunk; an invalid size when the bytes are no PNG.

@@ -2,6 +2,7 @@
 #include "controls/CXColorStatic.h"
 #include "controls/LinkPrompts.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEnterEvent>
 #include <QImage>
@@ -89,6 +90,7 @@ private slots:
     void hoverUnderlinesAndColours_data();
     void hoverUnderlinesAndColours();
     void targetIsTooltip();
+    void linkIsAccessibleAsLink();
 
     void boldThenSize_data();
     void boldThenSize();
@@ -96,6 +98,7 @@ private slots:
     void verticalCentringDrawsOneLine();
     void paintsOwnColours();
     void notifyingStaticReportsClicks();
+    void notifyingStaticIsPressable();
 };
 
 void TestControls::failureText_data()
@@ -253,6 +256,22 @@ void TestControls::targetIsTooltip()
     QCOMPARE(fixture.link.cursor().shape(), Qt::PointingHandCursor);
 }
 
+void TestControls::linkIsAccessibleAsLink()
+{
+    LinkFixture fixture(QStringLiteral("Visit us"));
+    fixture.link.SetURL(QStringLiteral("https://example.com"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&fixture.link);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Link);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Visit us"));
+    QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("https://example.com"));
+    QVERIFY(!accessible->state().traversed);
+
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(fixture.opened, QStringList{QStringLiteral("https://example.com")});
+    QVERIFY(accessible->state().traversed);
+}
+
 void TestControls::boldThenSize_data()
 {
     QTest::addColumn<int>("points");
@@ -341,6 +360,22 @@ void TestControls::notifyingStaticReportsClicks()
     QTest::mouseClick(&label, Qt::RightButton);
     QTest::keyClick(&label, Qt::Key_Space);
     QCOMPARE(clicked.size(), 2);
+}
+
+void TestControls::notifyingStaticIsPressable()
+{
+    CXColorStatic label;
+    label.SetText(QStringLiteral("Information & Icons Background"));
+    QSignalSpy clicked(&label, &CXColorStatic::Clicked);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&label);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::StaticText);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Information & Icons Background"));
+
+    label.SetNotify(true);
+    QCOMPARE(accessible->role(), QAccessible::Button);
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicked.size(), 1);
 }
 
 QTEST_MAIN(TestControls)

@@ -4,6 +4,7 @@
 #include "model/ThemeFile.h"
 #include "model/UndoHistory.h"
 
+#include "common/TestHelpers.h"
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -18,6 +19,8 @@ using Doc = CZQTesselThemeDesignerDoc;
 using View = Doc::View;
 
 namespace {
+
+using TestHelpers::ReadBytes;
 
 const QString AppCaption = QStringLiteral("ZQTesselThemeDesigner");
 const QString InvalidWarning =
@@ -81,12 +84,6 @@ ThemeColours Colours(ColourValue first)
     for (int i = 0; i < ColourRoleCount; ++i)
         colours[i] = first + ColourValue(i);
     return colours;
-}
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString Field(const QString& line, int number)
@@ -613,7 +610,7 @@ void TestDocument::saveAsCompletesName()
     QCOMPARE(m_doc->Title(), saved);
     QVERIFY(!m_doc->IsModified());
     QVERIFY(!m_doc->CanUndo());
-    const QString line = QString::fromLatin1(FileBytes(path));
+    const QString line = QString::fromLatin1(ReadBytes(path));
     QCOMPARE(Field(line, 2), saved.left(saved.lastIndexOf(QLatin1Char('.'))));
     QCOMPARE(Field(line, 3), QStringLiteral("12"));
     if (saved != typed)
@@ -640,7 +637,7 @@ void TestDocument::saveAsAsksBeforeReplacingCompletedName()
     QFETCH(bool, asked);
 
     const QString existing = ThemeFile(QStringLiteral("Night.thm"), Colours(1));
-    const QByteArray before = FileBytes(existing);
+    const QByteArray before = ReadBytes(existing);
     m_doc->SetModifiedFlag(true);
     m_prompts->files = {m_dir->filePath(typed)};
     m_prompts->answers = {replace};
@@ -653,7 +650,7 @@ void TestDocument::saveAsAsksBeforeReplacingCompletedName()
     QCOMPARE(m_prompts->asked, expected);
     const bool written = replace || !asked;
     QCOMPARE(saved, written);
-    QCOMPARE(FileBytes(existing) == before, !written);
+    QCOMPARE(ReadBytes(existing) == before, !written);
     QCOMPARE(m_doc->IsModified(), !written);
     QCOMPARE(m_doc->PathName().isEmpty(), !written);
 }
@@ -667,7 +664,7 @@ void TestDocument::saveAsOfBuiltInKeepsBuiltInLoaded()
 
     QVERIFY(m_doc->OnFileSaveAs());
     const QString line =
-        QString::fromLatin1(FileBytes(m_dir->filePath(QStringLiteral("Mine.thm"))));
+        QString::fromLatin1(ReadBytes(m_dir->filePath(QStringLiteral("Mine.thm"))));
     QCOMPARE(Field(line, 2), QStringLiteral("Mine"));
     QVERIFY(m_doc->IsBuiltInLoaded());
     QCOMPARE(m_doc->ThemeName(), QStringLiteral("ZQ Smart"));
@@ -689,10 +686,14 @@ void TestDocument::saveAsRefusesUnstorableName_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("comma") << "Night,Dive.thm"
-                           << "Night,Dive.thm" << ThemeNameProblem(QStringLiteral("Night,Dive"));
-    QTest::newRow("beyond one byte") << QString::fromUtf8("Ωmega") << QString::fromUtf8("Ωmega.thm")
-                                     << ThemeNameProblem(QString::fromUtf8("Ωmega"));
+    QTest::newRow("comma")
+        << "Night,Dive.thm"
+        << "Night,Dive.thm"
+        << "The theme name \"Night,Dive\" holds a comma, which a theme file cannot store.";
+    QTest::newRow("beyond one byte")
+        << QString::fromUtf8("Ωmega") << QString::fromUtf8("Ωmega.thm")
+        << QString::fromUtf8("The theme name \"Ωmega\" holds the character \"Ω\", which a theme "
+                             "file cannot store.");
     QTest::newRow("wildcard") << "Ni*ght"
                               << "Ni*ght.thm"
                               << QString("\"%1\" cannot be used as a theme file name.");
@@ -769,7 +770,7 @@ void TestDocument::saveClearsHistory()
     QVERIFY(m_doc->OnFileSave());
     QVERIFY(!m_doc->IsModified());
     QVERIFY(!m_doc->CanUndo());
-    QCOMPARE(Field(QString::fromLatin1(FileBytes(m_doc->PathName())), 9),
+    QCOMPARE(Field(QString::fromLatin1(ReadBytes(m_doc->PathName())), 9),
              QString::number(RedOf(0xABCDEF)));
     QCOMPARE(m_updates, QList<View>{View::None});
 }
@@ -831,7 +832,7 @@ void TestDocument::saveModifiedOfFileTheme()
              QStringLiteral("ask|ZQTesselThemeDesigner|Save changes to Reef.thm?"));
     QCOMPARE(m_prompts->asked.size(), breakSave ? 2 : 1);
     if (answer && !breakSave)
-        QCOMPARE(Field(QString::fromLatin1(FileBytes(path)), 9), QString::number(0xEF));
+        QCOMPARE(Field(QString::fromLatin1(ReadBytes(path)), 9), QString::number(0xEF));
     QCOMPARE(m_doc->IsBuiltInLoaded(), goesOn);
     QCOMPARE(m_doc->IsModified(), !goesOn);
 }

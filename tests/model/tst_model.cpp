@@ -2,12 +2,21 @@
 #include "model/ThemeFile.h"
 #include "model/ThemeRecord.h"
 
+#include "common/TestHelpers.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
+
+using TestHelpers::ReadBytes;
+using TestHelpers::ThemeLineWithFields;
+using TestHelpers::WriteBytes;
 
 const char SmartLine[] =
     "ZQ,Smart,0,0,0,255,255,255,255,0,0,255,255,255,184,184,184,184,184,184,0,255,0,255,0,0,0,"
@@ -28,19 +37,6 @@ ThemeColours DistinctColours()
     for (int role = 0; role < ColourRoleCount; ++role)
         colours[role] = MakeColour(role * 12, 255 - role * 7, role * 3 + 1);
     return colours;
-}
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 // The colour fields of a theme line with one field replaced, for the conversion cases.
@@ -67,6 +63,8 @@ private slots:
     void tokenizerFieldAccess();
 
     void smartLineIsPinned();
+    void builtInThemeLines_data();
+    void builtInThemeLines();
     void everyBuiltInRoundTrips();
     void fieldConversion_data();
     void fieldConversion();
@@ -79,6 +77,10 @@ private slots:
     void refusedNames_data();
     void refusedNames();
     void failedSaveKeepsOldFile();
+    void firstLineIsBounded_data();
+    void firstLineIsBounded();
+    void nonRegularThemeFiles_data();
+    void nonRegularThemeFiles();
 };
 
 void TestModel::builtInTable()
@@ -174,6 +176,65 @@ void TestModel::smartLineIsPinned()
     QCOMPARE(bytes, QByteArray(SmartLine));
 }
 
+void TestModel::builtInThemeLines_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("ZQ Smart")
+        << 0
+        << QStringLiteral(
+               "ZQ,ZQ "
+               "Smart,0,0,0,255,255,255,255,0,0,255,255,255,184,184,184,184,184,184,0,255,0,255,"
+               "0,0,0,255,0,255,0,0,255,221,0,0,0,0,144,144,144,255,255,255,0,255,0,255,221,0,255,"
+               "100,"
+               "0,0,0,255,0,0,0,0,0,0,0,0,0,0");
+    QTest::newRow("ZQ Colour Blind")
+        << 1
+        << QStringLiteral(
+               "ZQ,ZQ Colour "
+               "Blind,0,0,0,255,255,255,255,221,0,0,0,0,184,184,184,184,184,184,33,174,22"
+               "9,255,221,0,33,174,229,255,221,0,183,184,186,0,0,0,144,144,144,255,255,255,33,174,"
+               "229,"
+               "255,221,0,255,221,0,33,174,229,0,0,0,0,0,0,0,0,0,0");
+    QTest::newRow("ZQ Candy")
+        << 2
+        << QStringLiteral(
+               "ZQ,ZQ "
+               "Candy,0,0,0,255,255,255,255,0,0,255,255,255,184,184,184,184,184,184,237,60,150,2"
+               "55,0,0,255,221,0,255,0,0,112,204,218,63,63,63,144,144,144,255,255,255,0,255,0,255,"
+               "221,"
+               "0,255,100,0,112,204,218,63,63,63,63,63,63,63,63,63,0");
+    QTest::newRow("ZQ Monochrome Black")
+        << 3
+        << QStringLiteral("ZQ,ZQ Monochrome "
+                          "Black,0,0,0,255,255,255,255,0,0,255,255,255,255,255,255,255,255,255,2"
+                          "55,255,255,255,0,0,255,255,255,255,0,0,255,255,255,0,0,0,255,255,255,0,"
+                          "0,0,255,255,255"
+                          ",255,255,255,255,255,255,255,255,255,0,0,0,0,0,0,0,0,0,0");
+    QTest::newRow("ZQ Monochrome White")
+        << 4
+        << QStringLiteral("ZQ,ZQ Monochrome "
+                          "White,255,255,255,0,0,0,0,0,0,255,255,255,0,0,0,0,0,0,0,0,0,0,0,0,0,0"
+                          ",0,0,0,0,0,0,0,255,255,255,0,0,0,255,255,255,0,0,0,0,0,0,0,0,0,0,0,0,"
+                          "255,255,255,255,2"
+                          "55,255,255,255,255,0");
+    QTest::newRow("ZQ Monochrome Green")
+        << 5
+        << QStringLiteral(
+               "ZQ,ZQ Monochrome "
+               "Green,225,255,0,0,0,0,0,0,0,225,255,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"
+               ",0,0,0,0,0,225,255,0,0,0,0,225,255,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+}
+
+void TestModel::builtInThemeLines()
+{
+    QFETCH(int, slot);
+    QFETCH(QString, line);
+    const ThemeRecord& record = BuiltIns()[slot];
+    QCOMPARE(FormatThemeLine(record.name, record.colours), line);
+}
+
 void TestModel::everyBuiltInRoundTrips()
 {
     QTemporaryDir dir;
@@ -210,6 +271,9 @@ void TestModel::fieldConversion_data()
     QTest::newRow("plus sign") << QByteArray("+5") << 5;
     QTest::newRow("saturates high") << QByteArray("99999999999") << 255;
     QTest::newRow("saturates low") << QByteArray("-99999999999") << 0;
+    QTest::newRow("every C white space") << QByteArray("\r\v\f 9") << 9;
+    QTest::newRow("20 digits saturate high") << QByteArray("99999999999999999999") << 255;
+    QTest::newRow("20 digits saturate low") << QByteArray("-99999999999999999999") << 0;
 }
 
 void TestModel::fieldConversion()
@@ -219,7 +283,7 @@ void TestModel::fieldConversion()
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("case.thm"));
-    WriteBytes(path, LineWithRed0(field));
+    QVERIFY(WriteBytes(path, LineWithRed0(field)));
     const ThemeFileReadResult read = ReadThemeFile(path);
     QVERIFY(read);
     QCOMPARE(RedOf(read.colours[0]), value);
@@ -251,7 +315,7 @@ void TestModel::fieldCount()
     }
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("count.thm"));
-    WriteBytes(path, line);
+    QVERIFY(WriteBytes(path, line));
     const ThemeFileReadResult read = ReadThemeFile(path);
     QCOMPARE(bool(read), accepted);
     QCOMPARE(read.fieldCount, qMax(fields, 1));
@@ -279,7 +343,7 @@ void TestModel::onlyFirstLineCounts()
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("lines.thm"));
-    WriteBytes(path, QByteArray(SmartLine) + tail);
+    QVERIFY(WriteBytes(path, QByteArray(SmartLine) + tail));
     const ThemeFileReadResult read = ReadThemeFile(path);
     QVERIFY(read);
     QCOMPARE(read.fieldCount, 66);
@@ -301,6 +365,8 @@ void TestModel::nameFromPath_data()
                                << "";
     QTest::newRow("Latin-1") << QStringLiteral("Tauchgang Gr\u00FCn.thm")
                              << QStringLiteral("Tauchgang Gr\u00FCn");
+    QTest::newRow("last one-byte character")
+        << QStringLiteral("Night \u00ff.thm") << QStringLiteral("Night \u00ff");
 }
 
 void TestModel::nameFromPath()
@@ -326,6 +392,7 @@ void TestModel::refusedNames_data()
     QTest::newRow("comma") << "Night,Dive.thm"
                            << "comma";
     QTest::newRow("beyond one byte") << QStringLiteral("Night \u20AC.thm") << "\u20AC";
+    QTest::newRow("first beyond one byte") << QStringLiteral("Night \u0100.thm") << "\u0100";
     QTest::newRow("line feed") << "Night\nDive.thm"
                                << "line break";
     QTest::newRow("refused path") << "Night?.thm"
@@ -353,13 +420,80 @@ void TestModel::failedSaveKeepsOldFile()
     QTemporaryDir dir;
     const QString path = dir.filePath(QString(251, QLatin1Char('n')) + QStringLiteral(".thm"));
     const QByteArray before = QByteArray(SmartLine);
-    WriteBytes(path, before);
+    QVERIFY(WriteBytes(path, before));
     QCOMPARE(ReadBytes(path), before);
 
     const ThemeFileWriteResult written = WriteThemeFile(path, BuiltIns()[1].colours);
     QVERIFY(!written);
     QVERIFY(written.error.contains(path));
     QCOMPARE(ReadBytes(path), before);
+}
+
+void TestModel::firstLineIsBounded_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("fieldCount");
+
+    const QByteArray line = ThemeLineWithFields(66, "Long");
+    const QByteArray atLimit =
+        ThemeLineWithFields(66, "Long" + QByteArray(ThemeLineByteLimit - line.size(), 'n'));
+    QCOMPARE(atLimit.size(), 65536);
+    QTest::newRow("first line at the limit") << atLimit << true << 66;
+    QTest::newRow("first line at the limit, then CR LF") << atLimit + "\r\n" << true << 66;
+    QTest::newRow("first line one byte over") << atLimit + "n" << false << 0;
+    QTest::newRow("long second line")
+        << QByteArray(SmartLine) + "\n" + QByteArray(200000, ',') << true << 66;
+    QTest::newRow("commas only, up to the limit") << QByteArray(65535, ',') << true << 65536;
+    QTest::newRow("a megabyte of commas") << QByteArray(1 << 20, ',') << false << 0;
+}
+
+void TestModel::firstLineIsBounded()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, accepted);
+    QFETCH(int, fieldCount);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.thm"));
+    QVERIFY(WriteBytes(path, content));
+    const ThemeFileReadResult read = ReadThemeFile(path);
+    QCOMPARE(bool(read), accepted);
+    QCOMPARE(read.fieldCount, fieldCount);
+    if (!accepted) {
+        QCOMPARE(read.status, ThemeFileReadResult::Status::CannotOpen);
+        QCOMPARE(read.error, QStringLiteral("the first line is longer than 65536 bytes"));
+    }
+}
+
+void TestModel::nonRegularThemeFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("directory") << "directory";
+#ifdef Q_OS_UNIX
+    QTest::newRow("FIFO without a writer") << "fifo";
+    QTest::newRow("endless device") << "device";
+#endif
+}
+
+void TestModel::nonRegularThemeFiles()
+{
+    QFETCH(QString, kind);
+
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("odd.thm"));
+    if (kind == QLatin1String("directory"))
+        QVERIFY(QDir().mkpath(path));
+    else if (kind == QLatin1String("device"))
+        path = QStringLiteral("/dev/zero");
+#ifdef Q_OS_UNIX
+    else
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
+
+    const ThemeFileReadResult read = ReadThemeFile(path);
+    QCOMPARE(read.status, ThemeFileReadResult::Status::CannotOpen);
+    QCOMPARE(read.error, QStringLiteral("not a regular file"));
 }
 
 QTEST_GUILESS_MAIN(TestModel)

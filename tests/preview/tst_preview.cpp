@@ -326,16 +326,28 @@ void TestPreview::markerVisibility_data()
     QTest::addColumn<int>("role");
     QTest::addColumn<QList<int>>("screens");
 
-    QTest::newRow("background everywhere") << 0 << QList<int>{0, 1, 2, 3, 4};
-    QTest::newRow("warning background") << 2 << QList<int>{2};
-    QTest::newRow("scrubber normal, not on 1") << 8 << QList<int>{0, 2, 3, 4};
-    QTest::newRow("scrubber low, only on 1") << 9 << QList<int>{1};
-    QTest::newRow("cell error text") << 13 << QList<int>{2};
-    QTest::newRow("deco nst") << 14 << QList<int>{0};
-    QTest::newRow("deco tts") << 15 << QList<int>{1};
-    QTest::newRow("menu item") << 16 << QList<int>{3};
-    QTest::newRow("diluent label") << 17 << QList<int>{4};
-    QTest::newRow("unnamed role") << 18 << QList<int>{};
+    const QList<int> all{0, 1, 2, 3, 4};
+    QTest::newRow("0 background") << 0 << all;
+    QTest::newRow("1 general foreground text") << 1 << all;
+    QTest::newRow("2 warning background") << 2 << QList<int>{2};
+    QTest::newRow("3 warning text") << 3 << QList<int>{2};
+    QTest::newRow("4 setpoint, icons and frames") << 4 << all;
+    QTest::newRow("5 battery master frame") << 5 << all;
+    QTest::newRow("6 battery block normal") << 6 << all;
+    QTest::newRow("7 battery block low") << 7 << all;
+    QTest::newRow("8 scrubber normal, not on 1") << 8 << QList<int>{0, 2, 3, 4};
+    QTest::newRow("9 scrubber low, only on 1") << 9 << QList<int>{1};
+    QTest::newRow("10 information background") << 10 << all;
+    QTest::newRow("11 information foreground") << 11 << all;
+    QTest::newRow("12 cell error background") << 12 << QList<int>{2};
+    QTest::newRow("13 cell error text") << 13 << QList<int>{2};
+    QTest::newRow("14 deco nst text") << 14 << QList<int>{0};
+    QTest::newRow("15 deco tts text") << 15 << QList<int>{1};
+    QTest::newRow("16 menu item text") << 16 << QList<int>{3};
+    QTest::newRow("17 diluent label") << 17 << QList<int>{4};
+    QTest::newRow("18 unnamed") << 18 << QList<int>{};
+    QTest::newRow("19 unnamed") << 19 << QList<int>{};
+    QTest::newRow("20 unnamed") << 20 << QList<int>{};
 }
 
 void TestPreview::markerVisibility()

@@ -30,15 +30,6 @@ void StoreThemeDirectory(const QVariant& value)
         settings.remove(ThemeDirectoryKey);
 }
 
-QString HomeOrDriveRoot()
-{
-#ifdef Q_OS_WIN
-    return QStringLiteral("C:\\");
-#else
-    return QDir::homePath();
-#endif
-}
-
 enum class Reading
 {
     ThemeDirectory,
@@ -85,8 +76,13 @@ void TestShell::freshStoreGivesDefaults_data()
     QTest::addColumn<Reading>("reading");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("theme directory") << Reading::ThemeDirectory << HomeOrDriveRoot();
-    QTest::newRow("target directory") << Reading::TargetDirectory << HomeOrDriveRoot();
+#ifdef Q_OS_WIN
+    const QString defaultDirectory = QStringLiteral("C:\\");
+#else
+    const QString defaultDirectory = m_home.path();
+#endif
+    QTest::newRow("theme directory") << Reading::ThemeDirectory << defaultDirectory;
+    QTest::newRow("target directory") << Reading::TargetDirectory << defaultDirectory;
     QTest::newRow("uplinker path") << Reading::UplinkerPath << QString();
     QTest::newRow("application look") << Reading::ApplicationLook << QStringLiteral("218");
     QTest::newRow("website") << Reading::Website << QString();

@@ -44,6 +44,8 @@ private:
     void UseBrokenStore();
     bool StoreIsEmpty() const;
 
+    // HOME points here for the whole run, so the home folder is a known path.
+    QTemporaryDir m_home;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_storeFolder;
 };

@@ -1,28 +1,18 @@
 #include "tst_support.h"
 
+#include "common/TestHelpers.h"
 #include "support/StatusLog.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTest>
 
 namespace {
 
-QByteArray Contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& contents)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(contents), contents.size());
-}
+using TestHelpers::ReadBytes;
+using TestHelpers::WriteBytes;
 
 QString NumberedName(int generation)
 {
@@ -50,9 +40,11 @@ void TestSupport::StartLog(StatusLog& log)
 
 void TestSupport::defaultLogFolder()
 {
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+#ifdef Q_OS_LINUX
+    // The shared data folder of the test mode, below HOME.
     QCOMPARE(StatusLog::DefaultFolder(),
-             QDir::toNativeSeparators(data + "/ZQ/ZQ Tessel Theme Designer"));
+             m_home.path() + QStringLiteral("/.qttest/share/ZQ/ZQ Tessel Theme Designer"));
+#endif
     QVERIFY(!StatusLog::Global().WriteLine(QStringLiteral("not started")));
     QCOMPARE(&StatusLog::Global(), &StatusLog::Global());
 }
@@ -61,22 +53,22 @@ void TestSupport::rotationWithAllGenerations()
 {
     QVERIFY(QDir().mkpath(LogFolder()));
     const QDir folder(LogFolder());
-    WriteFile(folder.filePath("StatusLog.txt"), "current run\r\n");
+    QVERIFY(WriteBytes(folder.filePath("StatusLog.txt"), "current run\r\n"));
     for (int generation = 1; generation <= 10; ++generation)
-        WriteFile(folder.filePath(NumberedName(generation)),
-                  "run " + QByteArray::number(generation));
+        QVERIFY(WriteBytes(folder.filePath(NumberedName(generation)),
+                           "run " + QByteArray::number(generation)));
 
     StatusLog log;
     log.StartIn(LogFolder());
 
     QVERIFY(!QFile::exists(folder.filePath("StatusLog.txt")));
-    QCOMPARE(Contents(folder.filePath("StatusLog01.txt")), QByteArray("current run\r\n"));
+    QCOMPARE(ReadBytes(folder.filePath("StatusLog01.txt")), QByteArray("current run\r\n"));
     for (int generation = 2; generation <= 10; ++generation)
-        QCOMPARE(Contents(folder.filePath(NumberedName(generation))),
+        QCOMPARE(ReadBytes(folder.filePath(NumberedName(generation))),
                  "run " + QByteArray::number(generation - 1));
 
     QVERIFY(log.WriteLine(QStringLiteral("ZQ Tessel Theme Designer Startup")));
-    QCOMPARE(Contents(folder.filePath("StatusLog.txt")),
+    QCOMPARE(ReadBytes(folder.filePath("StatusLog.txt")),
              QByteArray("ZQ Tessel Theme Designer Startup\r\n"));
     QCOMPARE(FilesIn(LogFolder()).size(), 11);
 }
@@ -85,16 +77,37 @@ void TestSupport::rotationWithOnlyCurrentLog()
 {
     QVERIFY(QDir().mkpath(LogFolder()));
     const QDir folder(LogFolder());
-    WriteFile(folder.filePath("StatusLog.txt"), "last run\r\n");
+    QVERIFY(WriteBytes(folder.filePath("StatusLog.txt"), "last run\r\n"));
 
     StatusLog log;
     log.StartIn(LogFolder());
     QCOMPARE(FilesIn(LogFolder()), QStringList{"StatusLog01.txt"});
-    QCOMPARE(Contents(folder.filePath("StatusLog01.txt")), QByteArray("last run\r\n"));
+    QCOMPARE(ReadBytes(folder.filePath("StatusLog01.txt")), QByteArray("last run\r\n"));
 
     QVERIFY(log.WriteLine(QStringLiteral("this run")));
     QCOMPARE(FilesIn(LogFolder()), (QStringList{"StatusLog.txt", "StatusLog01.txt"}));
-    QCOMPARE(Contents(folder.filePath("StatusLog.txt")), QByteArray("this run\r\n"));
+    QCOMPARE(ReadBytes(folder.filePath("StatusLog.txt")), QByteArray("this run\r\n"));
+}
+
+void TestSupport::rotationWithAGapRemovesTheOldest()
+{
+    // Generation 09 is missing: nothing moves onto 10, and the old 10 must still go.
+    QVERIFY(QDir().mkpath(LogFolder()));
+    const QDir folder(LogFolder());
+    QVERIFY(WriteBytes(folder.filePath("StatusLog.txt"), "current run"));
+    for (int generation : {1, 2, 3, 4, 5, 6, 7, 8, 10})
+        QVERIFY(WriteBytes(folder.filePath(NumberedName(generation)),
+                           "run " + QByteArray::number(generation)));
+
+    StatusLog log;
+    log.StartIn(LogFolder());
+
+    QCOMPARE(FilesIn(LogFolder()),
+             (QStringList{"StatusLog01.txt", "StatusLog02.txt", "StatusLog03.txt",
+                          "StatusLog04.txt", "StatusLog05.txt", "StatusLog06.txt",
+                          "StatusLog07.txt", "StatusLog08.txt", "StatusLog09.txt"}));
+    QCOMPARE(ReadBytes(folder.filePath("StatusLog01.txt")), QByteArray("current run"));
+    QCOMPARE(ReadBytes(folder.filePath("StatusLog09.txt")), QByteArray("run 8"));
 }
 
 void TestSupport::startCreatesMissingFolders()
@@ -103,7 +116,7 @@ void TestSupport::startCreatesMissingFolders()
     StatusLog log;
     log.StartIn(folder);
     QVERIFY(log.WriteLine(QStringLiteral("line")));
-    QCOMPARE(Contents(folder + "/StatusLog.txt"), QByteArray("line\r\n"));
+    QCOMPARE(ReadBytes(folder + "/StatusLog.txt"), QByteArray("line\r\n"));
 }
 
 void TestSupport::writeBeforeStart()
@@ -130,7 +143,7 @@ void TestSupport::emptyMessage()
     QVERIFY(!QFile::exists(log.LogPath()));
 
     QVERIFY(log.WriteLine(QStringLiteral("after")));
-    QCOMPARE(Contents(log.LogPath()), QByteArray("after\r\n"));
+    QCOMPARE(ReadBytes(log.LogPath()), QByteArray("after\r\n"));
 }
 
 void TestSupport::disabledLogWritesNothing()
@@ -168,7 +181,7 @@ void TestSupport::lineBytes()
     StatusLog log;
     StartLog(log);
     QVERIFY(log.WriteLine(message));
-    QCOMPARE(Contents(log.LogPath()), bytes);
+    QCOMPARE(ReadBytes(log.LogPath()), bytes);
 }
 
 void TestSupport::timestampedLine()
@@ -180,7 +193,7 @@ void TestSupport::timestampedLine()
     QVERIFY(log.WriteLine(QStringLiteral("ZQ Tessel Theme Designer Startup")));
     const QDateTime after = QDateTime::currentDateTime().addSecs(1);
 
-    const QString line = QString::fromLatin1(Contents(log.LogPath()));
+    const QString line = QString::fromLatin1(ReadBytes(log.LogPath()));
     static const QRegularExpression pattern(QStringLiteral(
         R"(^(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d) : ZQ Tessel Theme Designer Startup\r\n$)"));
     const QRegularExpressionMatch match = pattern.match(line);
@@ -196,8 +209,8 @@ void TestSupport::formattedLine()
     StartLog(log);
     QVERIFY(log.Write("Program Version %s", "1.0.3.2"));
     QVERIFY(log.Write("%d of %d pairs at %.1f", 13, 14, 2.5));
-    QCOMPARE(Contents(log.LogPath()), QByteArray("Program Version 1.0.3.2\r\n"
-                                                 "13 of 14 pairs at 2.5\r\n"));
+    QCOMPARE(ReadBytes(log.LogPath()), QByteArray("Program Version 1.0.3.2\r\n"
+                                                  "13 of 14 pairs at 2.5\r\n"));
 }
 
 void TestSupport::longMessageIsCut_data()
@@ -222,7 +235,7 @@ void TestSupport::longMessageIsCut()
     QVERIFY(log.WriteLine(message));
     QVERIFY(log.Write("%s", qPrintable(message)));
     const QByteArray line = QByteArray(written, 'x') + "\r\n";
-    QCOMPARE(Contents(log.LogPath()), line + line);
+    QCOMPARE(ReadBytes(log.LogPath()), line + line);
 }
 
 void TestSupport::linesAreAppendedOneByOne()
@@ -231,13 +244,13 @@ void TestSupport::linesAreAppendedOneByOne()
     StartLog(log);
     QVERIFY(log.WriteLine(QStringLiteral("first")));
     QVERIFY(log.WriteLine(QStringLiteral("second")));
-    QCOMPARE(Contents(log.LogPath()), QByteArray("first\r\nsecond\r\n"));
+    QCOMPARE(ReadBytes(log.LogPath()), QByteArray("first\r\nsecond\r\n"));
 
     // The file is not held open: once moved away, the next line begins a new one.
     QVERIFY(QFile::rename(log.LogPath(), LogFolder() + "/moved.txt"));
     QVERIFY(log.WriteLine(QStringLiteral("third")));
-    QCOMPARE(Contents(log.LogPath()), QByteArray("third\r\n"));
-    QCOMPARE(Contents(LogFolder() + "/moved.txt"), QByteArray("first\r\nsecond\r\n"));
+    QCOMPARE(ReadBytes(log.LogPath()), QByteArray("third\r\n"));
+    QCOMPARE(ReadBytes(LogFolder() + "/moved.txt"), QByteArray("first\r\nsecond\r\n"));
 }
 
 void TestSupport::unwritableLog()

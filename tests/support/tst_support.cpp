@@ -1,6 +1,8 @@
 #include "tst_support.h"
 
+#include "common/TestHelpers.h"
 #include "support/CDiskObject.h"
+#include "support/FileReading.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,20 +10,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 
-void Touch(const QString& path, const QByteArray& content = "x")
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QByteArray Content(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using TestHelpers::ReadBytes;
+using TestHelpers::WriteBytes;
 
 const QString Sep = QDir::separator();
 
@@ -29,6 +25,8 @@ const QString Sep = QDir::separator();
 
 void TestSupport::initTestCase()
 {
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", QFile::encodeName(m_home.path()));
     QStandardPaths::setTestModeEnabled(true);
 }
 
@@ -42,7 +40,7 @@ void TestSupport::existence()
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("a.thm"));
-    Touch(file);
+    QVERIFY(WriteBytes(file, "x"));
     CDiskObject disk;
     QVERIFY(disk.IsExistingFile(file));
     QVERIFY(!disk.IsExistingFile(dir.path()));
@@ -66,7 +64,7 @@ void TestSupport::refusedPatterns()
     QFETCH(QString, name);
     QTemporaryDir dir;
     const QString path = dir.filePath(name);
-    Touch(path); // even an existing file of that name is refused
+    QVERIFY(WriteBytes(path, "x")); // even an existing file of that name is refused
     CDiskObject disk;
     QVERIFY(!disk.IsExistingFile(path));
     QCOMPARE(disk.ErrorText(), CDiskObject::InternalErrorText);
@@ -88,7 +86,7 @@ void TestSupport::makeDirectoryPath()
     QVERIFY(disk.ErrorText().isEmpty());
 
     const QString file = dir.filePath(QStringLiteral("file"));
-    Touch(file);
+    QVERIFY(WriteBytes(file, "x"));
     QVERIFY(!disk.MakeDirectoryPath(file + Sep + "sub"));
     QVERIFY(!disk.ErrorText().isEmpty());
 }
@@ -98,12 +96,12 @@ void TestSupport::renameReplacesTarget()
     QTemporaryDir dir;
     const QString log = dir.filePath(QStringLiteral("log.txt"));
     const QString old = dir.filePath(QStringLiteral("old.txt"));
-    Touch(log, "new");
-    Touch(old, "older");
+    QVERIFY(WriteBytes(log, "new"));
+    QVERIFY(WriteBytes(old, "older"));
     CDiskObject disk;
     QVERIFY(disk.RenameFileInPlace(log, QStringLiteral("old.txt")));
     QVERIFY(!QFile::exists(log));
-    QCOMPARE(Content(old), QByteArray("new"));
+    QCOMPARE(ReadBytes(old), QByteArray("new"));
 
     QVERIFY(!disk.RenameFileInPlace(log, QStringLiteral("other.txt"))); // missing source
     QVERIFY(!disk.RenameFileInPlace(old, QString()));
@@ -114,21 +112,21 @@ void TestSupport::renameToOwnNameKeepsFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("same.txt"));
-    Touch(path, "kept");
+    QVERIFY(WriteBytes(path, "kept"));
     CDiskObject disk;
     QVERIFY(disk.RenameFileInPlace(path, QStringLiteral("same.txt")));
-    QCOMPARE(Content(path), QByteArray("kept"));
+    QCOMPARE(ReadBytes(path), QByteArray("kept"));
 }
 
 void TestSupport::copyIntoNewDirectory()
 {
     QTemporaryDir dir;
     const QString source = dir.filePath(QStringLiteral("s.txt"));
-    Touch(source, "copy me");
+    QVERIFY(WriteBytes(source, "copy me"));
     const QString target = dir.path() + Sep + "new" + Sep + "deeper";
     CDiskObject disk;
     QVERIFY(disk.CopyFileInto(source, target, QStringLiteral("t.txt")));
-    QCOMPARE(Content(target + Sep + "t.txt"), QByteArray("copy me"));
+    QCOMPARE(ReadBytes(target + Sep + "t.txt"), QByteArray("copy me"));
     QVERIFY(QFile::exists(source));
 }
 
@@ -136,7 +134,7 @@ void TestSupport::deleteFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("gone.thm"));
-    Touch(path);
+    QVERIFY(WriteBytes(path, "x"));
     CDiskObject disk;
     QVERIFY(disk.DeleteFileAt(path));
     QVERIFY(!QFile::exists(path));
@@ -148,7 +146,7 @@ void TestSupport::listOrderAndMissingDirectory()
 {
     QTemporaryDir dir;
     for (const char* name : {"B.thm", "a.thm", "C.thm", "notes.txt"})
-        Touch(dir.filePath(QString::fromLatin1(name)));
+        QVERIFY(WriteBytes(dir.filePath(QString::fromLatin1(name)), "x"));
     QVERIFY(QDir().mkdir(dir.filePath(QStringLiteral("sub.thm"))));
 
     CDiskObject disk;
@@ -215,6 +213,169 @@ void TestSupport::relativePaths()
     QCOMPARE(disk.FileNamePart(QString()), QString());
     QCOMPARE(disk.DirectoryPart(QString()), QDir::toNativeSeparators(before));
     QCOMPARE(QDir::currentPath(), before);
+}
+
+void TestSupport::leadingParentSteps_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("directory"); // below the test's folder; "" is the folder itself
+
+    // The current directory is <folder>/a/b/c.
+    QTest::newRow("one step up") << "../x.thm"
+                                 << "a/b";
+    QTest::newRow("two steps up") << "../../x.thm"
+                                  << "a";
+    QTest::newRow("three steps up") << "../../../x.thm"
+                                    << "";
+    QTest::newRow("up, then down") << "../../d/x.thm"
+                                   << "a/d";
+    QTest::newRow("dots inside a name are no step") << "..x/x.thm"
+                                                    << "a/b/c/..x";
+}
+
+void TestSupport::leadingParentSteps()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, directory);
+
+    const QString root = QDir(m_dir->path()).canonicalPath();
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/a/b/c")));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(root + QStringLiteral("/a/b/c")));
+    CDiskObject disk;
+    const QString found = disk.DirectoryPart(QDir::toNativeSeparators(path));
+    const QString name = disk.FileNamePart(path);
+    QDir::setCurrent(before);
+
+    QCOMPARE(found, QDir::toNativeSeparators(directory.isEmpty() ? root : root + '/' + directory));
+    QCOMPARE(name, QStringLiteral("x.thm"));
+}
+
+void TestSupport::listMatchesAnyLetterCase()
+{
+    // The pattern matches as the platform's file dialogs do, whatever the letter case; the list is
+    // still ordered code unit by code unit, capitals first.
+    for (const char* name : {"b.thm", "A.THM", "c.Thm", "D.thmx", "e.txt"})
+        QVERIFY(WriteBytes(m_dir->filePath(QString::fromLatin1(name)), "x"));
+    CDiskObject disk;
+    QStringList list;
+    QVERIFY(disk.ListFilesMatching(QStringLiteral("*.thm"), m_dir->path(), list));
+    const QString prefix = m_dir->path() + QDir::separator();
+    QCOMPARE(list, (QStringList{prefix + "A.THM", prefix + "b.thm", prefix + "c.Thm"}));
+}
+
+void TestSupport::existingEntries()
+{
+    const QString file = m_dir->filePath(QStringLiteral("a.thm"));
+    QVERIFY(WriteBytes(file, "x"));
+    CDiskObject disk;
+    QVERIFY(disk.IsExistingEntry(file));
+    QVERIFY(disk.IsExistingEntry(m_dir->path()));
+    QVERIFY(!disk.IsExistingEntry(m_dir->filePath(QStringLiteral("missing.thm"))));
+    QVERIFY(!disk.IsExistingEntry(QString()));
+    QCOMPARE(disk.ErrorText(), CDiskObject::InternalErrorText);
+#ifdef Q_OS_UNIX
+    // A dangling link is an entry too: a file created under that name would land elsewhere.
+    const QString link = m_dir->filePath(QStringLiteral("link.ccr"));
+    QVERIFY(QFile::link(m_dir->filePath(QStringLiteral("nowhere")), link));
+    QVERIFY(disk.IsExistingEntry(link));
+    QVERIFY(!disk.IsExistingFile(link));
+#endif
+}
+
+void TestSupport::nonRegularEntriesNeverBlock_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("directory") << "directory";
+#ifdef Q_OS_UNIX
+    QTest::newRow("FIFO without a writer") << "fifo";
+    QTest::newRow("link to a FIFO") << "link to fifo";
+    QTest::newRow("endless device") << "device";
+#endif
+}
+
+void TestSupport::nonRegularEntriesNeverBlock()
+{
+    QFETCH(QString, kind);
+
+    QString path = m_dir->filePath(QStringLiteral("entry.thm"));
+    if (kind == QLatin1String("directory")) {
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == QLatin1String("device")) {
+        path = QStringLiteral("/dev/zero");
+    } else {
+#ifdef Q_OS_UNIX
+        const QString fifo = m_dir->filePath(QStringLiteral("fifo"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        if (kind == QLatin1String("fifo"))
+            path = fifo;
+        else
+            QVERIFY(QFile::link(fifo, path));
+#endif
+    }
+
+    CDiskObject disk;
+    QVERIFY(!disk.IsExistingFile(path));
+    QVERIFY2(disk.ErrorText().contains(QStringLiteral("not a regular file")),
+             qPrintable(disk.ErrorText()));
+    QVERIFY(disk.IsExistingEntry(path));
+
+    for (const BoundedReadResult& read :
+         {ReadWholeFile(path, 1024), ReadFirstLineBytes(path, 1024)}) {
+        QCOMPARE(read.status, BoundedReadResult::Status::CannotOpen);
+        QCOMPARE(read.error, QStringLiteral("not a regular file"));
+        QVERIFY(read.bytes.isEmpty());
+    }
+}
+
+void TestSupport::boundedReads_data()
+{
+    using Status = BoundedReadResult::Status;
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<Status>("wholeStatus");
+    QTest::addColumn<QByteArray>("whole");
+    QTest::addColumn<Status>("lineStatus");
+    QTest::addColumn<QByteArray>("line");
+
+    // Every row reads with a limit of 4 bytes.
+    QTest::newRow("empty") << QByteArray() << Status::Read << QByteArray() << Status::Read
+                           << QByteArray();
+    QTest::newRow("at the limit") << QByteArray("abcd") << Status::Read << QByteArray("abcd")
+                                  << Status::Read << QByteArray("abcd");
+    QTest::newRow("one byte over") << QByteArray("abcde") << Status::TooLarge << QByteArray()
+                                   << Status::TooLarge << QByteArray();
+    QTest::newRow("line at the limit, more after it")
+        << QByteArray("abcd\nefgh") << Status::TooLarge << QByteArray() << Status::Read
+        << QByteArray("abcd\n");
+    QTest::newRow("line one byte over") << QByteArray("abcde\n") << Status::TooLarge << QByteArray()
+                                        << Status::TooLarge << QByteArray();
+    QTest::newRow("CR LF left to the caller")
+        << QByteArray("a\r\nb") << Status::Read << QByteArray("a\r\nb") << Status::Read
+        << QByteArray("a\r\n");
+}
+
+void TestSupport::boundedReads()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(BoundedReadResult::Status, wholeStatus);
+    QFETCH(QByteArray, whole);
+    QFETCH(BoundedReadResult::Status, lineStatus);
+    QFETCH(QByteArray, line);
+
+    const QString path = m_dir->filePath(QStringLiteral("read.txt"));
+    QVERIFY(WriteBytes(path, content));
+
+    const BoundedReadResult wholeRead = ReadWholeFile(path, 4);
+    QCOMPARE(wholeRead.status, wholeStatus);
+    QCOMPARE(wholeRead.bytes, whole);
+    if (wholeStatus == BoundedReadResult::Status::TooLarge)
+        QCOMPARE(wholeRead.error, QStringLiteral("the file is larger than 4 bytes"));
+
+    const BoundedReadResult lineRead = ReadFirstLineBytes(path, 4);
+    QCOMPARE(lineRead.status, lineStatus);
+    QCOMPARE(lineRead.bytes, line);
+    if (lineStatus == BoundedReadResult::Status::TooLarge)
+        QCOMPARE(lineRead.error, QStringLiteral("the first line is longer than 4 bytes"));
 }
 
 QTEST_GUILESS_MAIN(TestSupport)

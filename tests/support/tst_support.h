@@ -29,11 +29,22 @@ private slots:
     void pathParts_data();
     void pathParts();
     void relativePaths();
+    void leadingParentSteps_data();
+    void leadingParentSteps();
+    void listMatchesAnyLetterCase();
+    void existingEntries();
+
+    // Bounded reading of outside files
+    void nonRegularEntriesNeverBlock_data();
+    void nonRegularEntriesNeverBlock();
+    void boundedReads_data();
+    void boundedReads();
 
     // Status log
     void defaultLogFolder();
     void rotationWithAllGenerations();
     void rotationWithOnlyCurrentLog();
+    void rotationWithAGapRemovesTheOldest();
     void startCreatesMissingFolders();
     void writeBeforeStart();
     void emptyMessage();
@@ -52,5 +63,7 @@ private:
     void StartLog(StatusLog& log);
     QString LogFolder() const;
 
+    // HOME points here for the whole run, so the data folders are known paths.
+    QTemporaryDir m_home;
     std::unique_ptr<QTemporaryDir> m_dir;
 };

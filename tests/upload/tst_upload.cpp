@@ -4,8 +4,10 @@
 #include "upload/UploadFile.h"
 #include "upload/UploadFormat.h"
 
+#include "common/TestHelpers.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,43 +15,23 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #endif
 
 namespace {
+
+using TestHelpers::ReadBytes;
+using TestHelpers::ThemeLineWithFields;
+using TestHelpers::WriteBytes;
 
 const QString DataDir = QStringLiteral(ZQ_TEST_DATA_DIR);
 const QString Smart = QStringLiteral("Internal - ZQ Smart");
 const QString Candy = QStringLiteral("Internal - ZQ Candy");
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QString WriteFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-        return {};
-    return path;
-}
-
 QStringList Entries(const QTemporaryDir& dir)
 {
     return QDir(dir.path())
         .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
-}
-
-// A theme line as a theme file holds it, with every colour at the given value.
-QByteArray ThemeLineText(const QByteArray& tag, const QByteArray& name, int fieldCount)
-{
-    QByteArrayList fields{tag, name};
-    while (fields.size() < fieldCount - 1)
-        fields << "10";
-    if (fields.size() < fieldCount)
-        fields << "0";
-    return fields.join(',');
 }
 
 ThemeTable BuiltIns()
@@ -88,19 +70,25 @@ private slots:
     void silentFailuresWriteNothing();
     void unreadableFileStopsBeforeUnknownBuiltIn();
     void missingDirectoryReportsFailure();
-    void unstorableNamesAreRefused_data();
-    void unstorableNamesAreRefused();
+    void namesAtTheOneByteEdge_data();
+    void namesAtTheOneByteEdge();
     void nameCannotLeaveTargetDirectory_data();
     void nameCannotLeaveTargetDirectory();
+    void longNamesShortenOnlyTheFileName_data();
+    void longNamesShortenOnlyTheFileName();
+    void longNamesAreGenerated();
+    void emptyTargetDirectoryIsRefused();
 
     void createNeverTruncatesExistingFile();
     void danglingLinkMovesCounterOn();
+    void nameTakenByFifoMovesCounterOn();
     void failedWriteLeavesNoFile();
 
     void decodeReadsBackWhatWasWritten();
     void decodeRefusesDamagedFiles_data();
     void decodeRefusesDamagedFiles();
     void decodeReportsUnreadableFile();
+    void decodeRefusesNonRegularFiles();
 };
 
 void UploadTest::initTestCase()
@@ -201,8 +189,8 @@ void UploadTest::builtInThemesMatchFixture()
     QCOMPARE(result.caption, QStringLiteral("Upload File Creation"));
     QCOMPARE(result.icon, UploadResult::Icon::Information);
 
-    const QByteArray written = ReadAll(expectedName);
-    QCOMPARE(written, ReadAll(DataDir + QStringLiteral("/smart-candy.ccr")));
+    const QByteArray written = ReadBytes(expectedName);
+    QCOMPARE(written, ReadBytes(DataDir + QStringLiteral("/smart-candy.ccr")));
     const QList<QByteArray> lines = written.split('\n');
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines[0].size(), 70 + 1);
@@ -224,7 +212,7 @@ void UploadTest::themeFilesMatchFixture()
         InDir(dir, QStringLiteral("Colour Theme - Alpha -  Odd Caf\u00e9.ccr"));
     QVERIFY(result);
     QCOMPARE(result.fileName, expectedName);
-    QCOMPARE(ReadAll(expectedName), ReadAll(DataDir + QStringLiteral("/alpha-odd.ccr")));
+    QCOMPARE(ReadBytes(expectedName), ReadBytes(DataDir + QStringLiteral("/alpha-odd.ccr")));
 }
 
 void UploadTest::sameThemeTwice()
@@ -235,7 +223,7 @@ void UploadTest::sameThemeTwice()
     QVERIFY(result);
     QCOMPARE(result.fileName, InDir(dir, QStringLiteral("Colour Theme - ZQ Smart - ZQ Smart.ccr")));
 
-    const QByteArray colours = ReadAll(result.fileName).split('\n').at(2).chopped(1);
+    const QByteArray colours = ReadBytes(result.fileName).split('\n').at(2).chopped(1);
     QCOMPARE(colours.mid(0, 189), colours.mid(192, 189));
     QCOMPARE(colours.mid(189, 3), QByteArray("00,"));
     QVERIFY(colours.endsWith(",00"));
@@ -266,9 +254,9 @@ void UploadTest::seriesNeverOverwrites()
         QCOMPARE(result.fileName, InDir(dir, expected[i]));
     }
     QCOMPARE(Entries(dir), QStringList({expected[1], expected[2], expected[0]}));
-    QVERIFY(ReadAll(first.fileName).endsWith("mark"));
-    QCOMPARE(ReadAll(InDir(dir, expected[2])),
-             ReadAll(DataDir + QStringLiteral("/smart-candy.ccr")));
+    QVERIFY(ReadBytes(first.fileName).endsWith("mark"));
+    QCOMPARE(ReadBytes(InDir(dir, expected[2])),
+             ReadBytes(DataDir + QStringLiteral("/smart-candy.ccr")));
 }
 
 void UploadTest::silentFailuresWriteNothing_data()
@@ -282,12 +270,12 @@ void UploadTest::silentFailuresWriteNothing_data()
     const QString file = QStringLiteral("file");
     const auto tooFew = UploadResult::Outcome::TooFewFields;
     QTest::newRow("65 fields as Custom 1")
-        << ThemeLineText("ZQ", "A", 65) << file << 1 << tooFew << 65;
+        << ThemeLineWithFields(65, "A", "ZQ") << file << 1 << tooFew << 65;
     QTest::newRow("65 fields as Custom 2")
-        << ThemeLineText("ZQ", "A", 65) << file << 2 << tooFew << 65;
+        << ThemeLineWithFields(65, "A", "ZQ") << file << 2 << tooFew << 65;
     QTest::newRow("empty first line") << QByteArray("\r\n") << file << 1 << tooFew << 1;
     QTest::newRow("66 fields on line 2 only")
-        << "ZQ,A\n" + ThemeLineText("ZQ", "A", 66) << file << 2 << tooFew << 2;
+        << "ZQ,A\n" + ThemeLineWithFields(66, "A", "ZQ") << file << 2 << tooFew << 2;
     QTest::newRow("unreadable file")
         << QByteArray() << file << 1 << UploadResult::Outcome::CannotOpenSource << 0;
     QTest::newRow("unknown built-in")
@@ -312,7 +300,7 @@ void UploadTest::silentFailuresWriteNothing()
     if (source == QLatin1String("file")) {
         source = InDir(themes, QStringLiteral("theme.thm"));
         if (!themeText.isEmpty())
-            QVERIFY(!WriteFile(source, themeText).isEmpty());
+            QVERIFY(WriteBytes(source, themeText));
     }
     const QString first = position == 1 ? source : Smart;
     const QString second = position == 2 ? source : Smart;
@@ -355,16 +343,20 @@ void UploadTest::missingDirectoryReportsFailure()
     QVERIFY(Entries(dir).isEmpty());
 }
 
-void UploadTest::unstorableNamesAreRefused_data()
+void UploadTest::namesAtTheOneByteEdge_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("beyond one byte") << QStringLiteral("Deep \u03a9");
-    QTest::newRow("comma") << QStringLiteral("Deep,Blue");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("last one-byte character") << QStringLiteral("Deep \u00ff") << true;
+    QTest::newRow("first beyond one byte") << QStringLiteral("Deep \u0100") << false;
+    QTest::newRow("far beyond one byte") << QStringLiteral("Deep \u03a9") << false;
+    QTest::newRow("comma") << QStringLiteral("Deep,Blue") << false;
 }
 
-void UploadTest::unstorableNamesAreRefused()
+void UploadTest::namesAtTheOneByteEdge()
 {
     QFETCH(QString, name);
+    QFETCH(bool, stored);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     ThemeTable table = BuiltIns();
@@ -372,6 +364,12 @@ void UploadTest::unstorableNamesAreRefused()
 
     const UploadResult result =
         GenerateUploadFile(table, Smart, ThemeSource::ForBuiltIn(name), dir.path());
+    if (stored) {
+        QVERIFY(result);
+        QCOMPARE(ReadBytes(result.fileName).split('\n').at(1),
+                 ":QKVBC,ZQ,ZQ Smart,ZQ," + name.toLatin1() + ",ZQ\r");
+        return;
+    }
     QVERIFY(!result);
     QCOMPARE(result.outcome, UploadResult::Outcome::NameNotStorable);
     QCOMPARE(result.source, 2);
@@ -399,8 +397,8 @@ void UploadTest::nameCannotLeaveTargetDirectory()
     // out of the target directory.
     const QString target = InDir(outer, QStringLiteral("inner/target"));
     QVERIFY(QDir().mkpath(target + QStringLiteral("/Colour Theme - ")));
-    const QString source =
-        WriteFile(InDir(themes, QStringLiteral("x.thm")), ThemeLineText("ZQ", name, 66));
+    const QString source = InDir(themes, QStringLiteral("x.thm"));
+    QVERIFY(WriteBytes(source, ThemeLineWithFields(66, name)));
 
     const UploadResult result = GenerateUploadFile(BuiltIns(), source, Smart, target);
     QVERIFY(result);
@@ -410,7 +408,104 @@ void UploadTest::nameCannotLeaveTargetDirectory()
     QCOMPARE(Entries(outer), QStringList{QStringLiteral("inner")});
     QCOMPARE(QDir(InDir(outer, QStringLiteral("inner"))).entryList(QDir::Files), QStringList());
     // The file's content keeps the name as read.
-    QVERIFY(ReadAll(result.fileName).split('\n').at(1).startsWith(":QKVBC,ZQ," + name + ",ZQ,"));
+    QVERIFY(ReadBytes(result.fileName).split('\n').at(1).startsWith(":QKVBC,ZQ," + name + ",ZQ,"));
+}
+
+void UploadTest::longNamesShortenOnlyTheFileName_data()
+{
+    QTest::addColumn<QString>("name1");
+    QTest::addColumn<QString>("name2");
+    QTest::addColumn<int>("counter");
+    QTest::addColumn<QString>("fileName");
+
+    // 255 bytes in all: "Colour Theme - " (15), " - " (3), ".ccr" (4) leave 233 for the names,
+    // " - 0000.ccr" (11) leaves 226.
+    const QString a150(150, QLatin1Char('A'));
+    const QString b150(150, QLatin1Char('B'));
+    QTest::newRow("fits") << QString(116, QLatin1Char('A')) << QString(117, QLatin1Char('B')) << -1
+                          << "Colour Theme - " + QString(116, QLatin1Char('A')) + " - " +
+                                 QString(117, QLatin1Char('B')) + ".ccr";
+    QTest::newRow("both long, plain") << a150 << b150 << -1
+                                      << "Colour Theme - " + QString(116, QLatin1Char('A')) +
+                                             " - " + QString(117, QLatin1Char('B')) + ".ccr";
+    QTest::newRow("both long, counter")
+        << a150 << b150 << 0
+        << "Colour Theme - " + QString(113, QLatin1Char('A')) + " - " +
+               QString(113, QLatin1Char('B')) + " - 0000.ccr";
+    QTest::newRow("both long, five-digit counter")
+        << a150 << b150 << 12345
+        << "Colour Theme - " + QString(112, QLatin1Char('A')) + " - " +
+               QString(113, QLatin1Char('B')) + " - 12345.ccr";
+    QTest::newRow("only the second long")
+        << "A" << QString(300, QLatin1Char('B')) << -1
+        << "Colour Theme - A - " + QString(232, QLatin1Char('B')) + ".ccr";
+    QTest::newRow("only the first long")
+        << QString(300, QLatin1Char('A')) << "B" << 0
+        << "Colour Theme - " + QString(225, QLatin1Char('A')) + " - B - 0000.ccr";
+    // Latin-1 letters beyond ASCII take two bytes in a file name; none is cut in half.
+    QTest::newRow("two-byte letters") << "A" << QString(150, QChar(0xE9)) << -1
+                                      << "Colour Theme - A - " + QString(116, QChar(0xE9)) + ".ccr";
+}
+
+void UploadTest::longNamesShortenOnlyTheFileName()
+{
+    QFETCH(QString, name1);
+    QFETCH(QString, name2);
+    QFETCH(int, counter);
+    QFETCH(QString, fileName);
+
+    const QString candidate = UploadFileCandidate(QStringLiteral("D"), name1, name2, counter);
+    QCOMPARE(candidate, QStringLiteral("D") + QDir::separator() + fileName);
+    QVERIFY(QFile::encodeName(fileName).size() <= 255);
+}
+
+void UploadTest::longNamesAreGenerated()
+{
+    // Each name alone can be saved as a theme file; together they once made the upload file's
+    // name too long for the file system.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray name1(120, 'a');
+    const QByteArray name2(120, 'b');
+    const QString theme1 = InDir(dir, QString::fromLatin1(name1) + QStringLiteral(".thm"));
+    const QString theme2 = InDir(dir, QString::fromLatin1(name2) + QStringLiteral(".thm"));
+    QVERIFY(WriteThemeFile(theme1, BuiltIns()[0].colours));
+    QVERIFY(WriteThemeFile(theme2, BuiltIns()[2].colours));
+
+    for (const QString& suffix : {QStringLiteral(".ccr"), QStringLiteral(" - 0000.ccr")}) {
+        const UploadResult result = GenerateUploadFile(BuiltIns(), theme1, theme2, dir.path());
+        QVERIFY2(result, qPrintable(result.error));
+        QVERIFY(result.fileName.endsWith(suffix));
+        QCOMPARE(QFile::encodeName(QFileInfo(result.fileName).fileName()).size(), 255);
+        // The names inside the file are whole.
+        QCOMPARE(ReadBytes(result.fileName).split('\n').at(1),
+                 ":QKVBC,ZQ," + name1 + ",ZQ," + name2 + ",ZQ\r");
+    }
+}
+
+void UploadTest::emptyTargetDirectoryIsRefused()
+{
+    // Taken as it stands, an empty directory text would put the file at the file-system root.
+    const QString atRoot = QStringLiteral("/Colour Theme - ZQ Smart - ZQ Candy.ccr");
+    const bool rootHadOne = QFile::exists(atRoot);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    const UploadResult result = GenerateUploadFile(BuiltIns(), Smart, Candy, QString());
+    QDir::setCurrent(before);
+    if (!rootHadOne && QFile::exists(atRoot))
+        QFile::remove(atRoot);
+
+    QVERIFY(!result);
+    QCOMPARE(result.outcome, UploadResult::Outcome::NoTargetDirectory);
+    QCOMPARE(result.message,
+             QStringLiteral("No target directory is set. Choose the directory for upload files "
+                            "first."));
+    QCOMPARE(result.caption, QStringLiteral("Upload File Creation"));
+    QCOMPARE(result.icon, UploadResult::Icon::Error);
+    QVERIFY(result.fileName.isEmpty());
+    QVERIFY(Entries(dir).isEmpty());
 }
 
 void UploadTest::createNeverTruncatesExistingFile()
@@ -418,15 +513,15 @@ void UploadTest::createNeverTruncatesExistingFile()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = InDir(dir, QStringLiteral("taken.ccr"));
-    QVERIFY(!WriteFile(path, "earlier upload").isEmpty());
+    QVERIFY(WriteBytes(path, "earlier upload"));
 
     const NewFileResult taken = CreateNewFile(path, "new content");
     QCOMPARE(taken.status, NewFileResult::Status::NameTaken);
-    QCOMPARE(ReadAll(path), QByteArray("earlier upload"));
+    QCOMPARE(ReadBytes(path), QByteArray("earlier upload"));
 
     const QString fresh = InDir(dir, QStringLiteral("fresh.ccr"));
     QCOMPARE(CreateNewFile(fresh, "new content").status, NewFileResult::Status::Created);
-    QCOMPARE(ReadAll(fresh), QByteArray("new content"));
+    QCOMPARE(ReadBytes(fresh), QByteArray("new content"));
 }
 
 void UploadTest::danglingLinkMovesCounterOn()
@@ -448,6 +543,25 @@ void UploadTest::danglingLinkMovesCounterOn()
     QVERIFY(!QFile::exists(outside));
 #else
     QSKIP("symbolic links need a Unix file system here");
+#endif
+}
+
+void UploadTest::nameTakenByFifoMovesCounterOn()
+{
+#ifdef Q_OS_UNIX
+    // Opening a FIFO to see whether the name is taken would wait for a writer for ever.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString fifo = InDir(dir, QStringLiteral("Colour Theme - ZQ Smart - ZQ Candy.ccr"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+    const UploadResult result = GenerateUploadFile(BuiltIns(), Smart, Candy, dir.path());
+    QVERIFY(result);
+    QCOMPARE(result.fileName,
+             InDir(dir, QStringLiteral("Colour Theme - ZQ Smart - ZQ Candy - 0000.ccr")));
+    QVERIFY(!QFileInfo(fifo).isFile() && QFileInfo::exists(fifo));
+#else
+    QSKIP("FIFOs are a Unix facility");
 #endif
 }
 
@@ -505,7 +619,7 @@ void UploadTest::decodeRefusesDamagedFiles_data()
 {
     QTest::addColumn<QByteArray>("content");
 
-    const QByteArray good = ReadAll(DataDir + QStringLiteral("/smart-candy.ccr"));
+    const QByteArray good = ReadBytes(DataDir + QStringLiteral("/smart-candy.ccr"));
     QVERIFY(DecodeUploadFile(good));
     const auto replaced = [&good](qsizetype at, qsizetype length, const QByteArray& by) {
         return QByteArray(good).replace(at, length, by);
@@ -531,6 +645,11 @@ void UploadTest::decodeRefusesDamagedFiles_data()
     QTest::newRow("comma missing") << replaced(line3 + 2, 1, ";");
     QTest::newRow("separator not 00,") << replaced(line3 + 189, 3, "01,");
     QTest::newRow("end not 00") << replaced(line3 + 381, 2, "0Z");
+    QTest::newRow("bare LF inside line 2") << replaced(line2 + 10, 0, "\n");
+    QTest::newRow("CR LF inside line 2 makes four lines") << replaced(line2 + 10, 0, "\r\n");
+    // Well formed but for its size: the readers never take more than the limit.
+    QTest::newRow("name beyond the size limit")
+        << replaced(line2 + 10, 0, QByteArray(UploadFileByteLimit, 'n'));
 }
 
 void UploadTest::decodeRefusesDamagedFiles()
@@ -549,6 +668,29 @@ void UploadTest::decodeReportsUnreadableFile()
     const UploadFileDecodeResult result = ReadUploadFile(InDir(dir, QStringLiteral("none.ccr")));
     QCOMPARE(result.status, UploadFileDecodeResult::Status::CannotOpen);
     QVERIFY(!result.error.isEmpty());
+}
+
+void UploadTest::decodeRefusesNonRegularFiles()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QStringList paths{dir.path()};
+#ifdef Q_OS_UNIX
+    const QString fifo = InDir(dir, QStringLiteral("fifo.ccr"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    paths << fifo << QStringLiteral("/dev/zero");
+#endif
+    for (const QString& path : paths) {
+        const UploadFileDecodeResult result = ReadUploadFile(path);
+        QCOMPARE(result.status, UploadFileDecodeResult::Status::CannotOpen);
+        QCOMPARE(result.error, QStringLiteral("not a regular file"));
+    }
+
+    const QString large = InDir(dir, QStringLiteral("large.ccr"));
+    QVERIFY(WriteBytes(large, QByteArray(UploadFileByteLimit + 1, '\n')));
+    const UploadFileDecodeResult result = ReadUploadFile(large);
+    QCOMPARE(result.status, UploadFileDecodeResult::Status::Malformed);
+    QCOMPARE(result.error, QStringLiteral("the file is larger than 262144 bytes"));
 }
 
 QTEST_GUILESS_MAIN(UploadTest)

@@ -36,6 +36,10 @@ private slots:
     void distanceAgainstBlack_data();
     void distanceAgainstBlack();
     void distanceIsSymmetric();
+    void limitWhenOnlyGreenDiffers_data();
+    void limitWhenOnlyGreenDiffers();
+    void everyPairRow_data();
+    void everyPairRow();
     void logLinesOfOneRun();
     void onlyBoxPairsFail();
     void backgroundPairsShareOneRole();
@@ -93,6 +97,83 @@ void TestValidation::distanceIsSymmetric()
     QCOMPARE(DistanceLimit(a, b), DistanceLimit(b, a));
     // Bits above the blue byte are no part of a colour.
     QCOMPARE(ColourDistance(a | 0xFF000000u, b), ColourDistance(a, b));
+}
+
+void TestValidation::limitWhenOnlyGreenDiffers_data()
+{
+    QTest::addColumn<int>("firstGreen");
+    QTest::addColumn<int>("secondGreen");
+    QTest::addColumn<double>("limit");
+
+    QTest::newRow("24 in the second") << 0 << 24 << 15.0;
+    QTest::newRow("24 in the first") << 24 << 0 << 15.0;
+    QTest::newRow("25 in the second") << 0 << 25 << 70.0;
+    QTest::newRow("25 in the first") << 25 << 0 << 70.0;
+    QTest::newRow("12 and 12 make 24") << 12 << 12 << 15.0;
+    QTest::newRow("12 and 13 make 25") << 12 << 13 << 70.0;
+    QTest::newRow("13 and 12 make 25") << 13 << 12 << 70.0;
+}
+
+void TestValidation::limitWhenOnlyGreenDiffers()
+{
+    QFETCH(int, firstGreen);
+    QFETCH(int, secondGreen);
+    QFETCH(double, limit);
+
+    const ColourValue first = MakeColour(0, firstGreen, 77);
+    const ColourValue second = MakeColour(0, secondGreen, 77);
+    QCOMPARE(DistanceLimit(first, second), limit);
+    QCOMPARE(ColourDistance(first, second), double(qAbs(secondGreen - firstGreen)));
+}
+
+void TestValidation::everyPairRow_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("firstRole");
+    QTest::addColumn<int>("secondRole");
+    QTest::addColumn<QString>("line");
+
+    // The first colour is (10, 20, 30), the second (40, 50, 60): distance sqrt(30^2 + 30^2 + 30)
+    // = 42.78, limit 70, so the row fails.
+    const QString numbers = QStringLiteral(" R 010 G 020 B 030 - %1 R 040 G 050 B 060 - "
+                                           "Distance 43 - Limit 70");
+    const auto line = [&numbers](const char* first, const char* second) {
+        return QString::fromLatin1(first) + numbers.arg(QString::fromLatin1(second));
+    };
+    QTest::newRow("1") << 0 << 0 << 1 << line("Main background", "Normal foreground");
+    QTest::newRow("2") << 1 << 0 << 4 << line("Main background", "Icon frame");
+    QTest::newRow("3") << 2 << 0 << 5 << line("Main background", "Battery master");
+    QTest::newRow("4") << 3 << 0 << 6 << line("Main background", "Battery normal block");
+    QTest::newRow("5") << 4 << 0 << 7 << line("Main background", "Battery conditional block");
+    QTest::newRow("6") << 5 << 0 << 8 << line("Main background", "Scrubber normal block");
+    QTest::newRow("7") << 6 << 0 << 9 << line("Main background", "Scrubber conditional block");
+    QTest::newRow("8") << 7 << 0 << 14 << line("Main background", "Deco NST foreground");
+    QTest::newRow("9") << 8 << 0 << 15 << line("Main background", "Deco TTS foreground");
+    QTest::newRow("10") << 9 << 0 << 16 << line("Main background", "Menu parameter foreground");
+    QTest::newRow("11") << 10 << 0 << 17 << line("Main background", "Menu annunciator foreground");
+    QTest::newRow("12") << 11 << 2 << 3 << line("Error background", "Error foreground");
+    QTest::newRow("13") << 12 << 10 << 11
+                        << line("Annunciator background", "Annunciator foreground");
+    QTest::newRow("14") << 13 << 12 << 13 << line("Cell error background", "Cell error foreground");
+}
+
+void TestValidation::everyPairRow()
+{
+    QFETCH(int, row);
+    QFETCH(int, firstRole);
+    QFETCH(int, secondRole);
+    QFETCH(QString, line);
+
+    ThemeColours colours = PassingTheme();
+    colours[firstRole] = MakeColour(10, 20, 30);
+    colours[secondRole] = MakeColour(40, 50, 60);
+    const DistanceCheckReport report = EvaluateColourDistances(colours);
+    QCOMPARE(report.lines.value(row + 1), line);
+    for (int other = 0; other < DistanceCheckPairCount; ++other)
+        QCOMPARE(report.result.failed[other], other == row);
+    QVERIFY(!report.result.valid);
+    const std::set<ColourRole> expected{ColourRole(firstRole), ColourRole(secondRole)};
+    QVERIFY(RejectedRoles(report.result) == expected);
 }
 
 void TestValidation::logLinesOfOneRun()

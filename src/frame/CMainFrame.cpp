@@ -1,0 +1,494 @@
+#include "CMainFrame.h"
+
+#include "browser/CLeftView.h"
+#include "designer/CZQTesselThemeDesignerView.h"
+#include "frame/CommandTables.h"
+#include "frame/CustomizeDialog.h"
+#include "frame/LockKeys.h"
+#include "resources/ResourceIds.h"
+#include "resources/StringTable.h"
+#include "resources/icons/ToolbarIcons.h"
+#include "shell/ProgramSettings.h"
+#include "support/CDiskObject.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTimer>
+#include <QToolBar>
+
+#include <memory>
+
+namespace {
+
+constexpr int LockKeyPollInterval = 250; // milliseconds
+
+// Commands that are in the menus and the toolbar but whose handlers come with the upload, the
+// uploader, the manual and the About box; disabled until those connect them.
+constexpr int CommandsOfOtherOwners[] = {Ids::GenerateUploadFile, Ids::UploadUsingUplinker,
+                                         Ids::UserManual, Ids::AppAbout};
+
+// A write-protected file stays, as the read-only attribute keeps a file where the platform has
+// one; otherwise the file goes to the desktop's trash, so that a slip of the mouse loses nothing.
+bool RemoveThemeFile(const QString& filePath)
+{
+    const QFileInfo file(filePath);
+    if (!file.exists() || !file.permissions().testFlag(QFileDevice::WriteOwner))
+        return false;
+    // Without the desktop's data folder the trash would be made in the current directory.
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    if (QFile::moveToTrash(filePath))
+        return true;
+    return CDiskObject().DeleteFileAt(filePath);
+}
+
+QString RecentFileText(int index, const QString& path)
+{
+    QString shown = QDir::toNativeSeparators(path);
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return QStringLiteral("&%1 %2").arg(index + 1).arg(shown);
+}
+
+QString ButtonLabel(const QAction& action)
+{
+    const QString tip = ToolTipOf(action.data().toInt());
+    if (!tip.isEmpty())
+        return tip;
+    QString text = action.text().section(QLatin1Char('\t'), 0, 0);
+    text.remove(QLatin1Char('&'));
+    if (text.endsWith(QLatin1String("...")))
+        text.chop(3);
+    return text;
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(CZQTesselThemeDesignerDoc& document, QWidget* parent)
+    : QMainWindow(parent), m_document(document), m_applicationLook(ReadApplicationLook())
+{
+    CreateActions();
+    CreateMenuBar();
+    CreateToolbar();
+    CreateStatusBar();
+    ApplyApplicationLook(m_applicationLook);
+
+    m_themeDirectorySetting = CRegistryStringValue(ThemeDirectorySettingPath, DefaultDirectory());
+    m_targetDirectorySetting = CRegistryStringValue(TargetDirectorySettingPath, DefaultDirectory());
+    m_uplinkerPathSetting = CRegistryStringValue(UplinkerPathSettingPath, QString());
+
+    CreateClientArea();
+    ConnectDocument();
+    // The theme list's initial update; the pane width kept from the last run then wins.
+    m_themeList->FillThemeList();
+    RestoreLayout();
+}
+
+CMainFrame::~CMainFrame()
+{
+    m_document.SetPrompts(nullptr);
+    m_document.SetThemeDirectorySource({});
+}
+
+QAction* CMainFrame::Action(int command) const
+{
+    return m_actions.value(command);
+}
+
+void CMainFrame::SetPrompts(FramePrompts* prompts)
+{
+    m_prompts = prompts;
+    m_document.SetPrompts(&Prompts());
+}
+
+FramePrompts& CMainFrame::Prompts()
+{
+    return m_prompts ? *m_prompts : m_dialogPrompts;
+}
+
+QAction* CMainFrame::AddAction(int command, const QString& text)
+{
+    auto* action = new QAction(text, this);
+    action->setData(command);
+    const QString statusTip = StatusTipOf(command);
+    if (!statusTip.isEmpty())
+        action->setStatusTip(statusTip);
+    const QString toolTip = ToolTipOf(command);
+    if (!toolTip.isEmpty())
+        action->setToolTip(toolTip);
+    m_actions.insert(command, action);
+    return action;
+}
+
+void CMainFrame::CreateActions()
+{
+    for (const MenuPopup& popup : MainMenu()) {
+        for (const MenuItem& item : popup.items) {
+            if (item.command != 0)
+                AddAction(item.command, item.text);
+        }
+    }
+    for (int i = 1; i < RecentFileList::Capacity; ++i)
+        AddAction(Ids::FileRecentFirst + i, QString());
+    for (int i = 0; i < RecentFileList::Capacity; ++i) {
+        QAction* recent = Action(Ids::FileRecentFirst + i);
+        m_recentActions.append(recent);
+        connect(recent, &QAction::triggered, this, [this, i] { OpenRecentFile(i); });
+    }
+    AddAction(Ids::NextPane, QString());
+    AddAction(Ids::PreviousPane, QString());
+    AddAction(Ids::ToolbarCustomize, ResourceString(Ids::CustomizeText));
+
+    for (const Accelerator& key : MainAccelerators()) {
+        QAction* action = Action(key.command);
+        action->setShortcut(key.key);
+        // Keys work whether or not the menus and the toolbar show their actions.
+        addAction(action);
+    }
+    for (const auto& [command, action] : m_actions.asKeyValueRange()) {
+        if (QIcon icon = ToolbarIcon(command); !icon.isNull())
+            action->setIcon(icon);
+    }
+
+    connect(Action(Ids::FileNew), &QAction::triggered, this, [this] { m_document.OnFileNew(); });
+    connect(Action(Ids::FileOpen), &QAction::triggered, this, [this] { m_document.OnFileOpen(); });
+    connect(Action(Ids::FileSave), &QAction::triggered, this, [this] { m_document.OnFileSave(); });
+    connect(Action(Ids::FileSaveAs), &QAction::triggered, this,
+            [this] { m_document.OnFileSaveAs(); });
+    connect(Action(Ids::AppExit), &QAction::triggered, this, &QWidget::close);
+    connect(Action(Ids::SelectThemeDirectory), &QAction::triggered, this,
+            &CMainFrame::SelectThemeDirectory);
+    connect(Action(Ids::NextPane), &QAction::triggered, this, [this] { MovePaneFocus(1); });
+    connect(Action(Ids::PreviousPane), &QAction::triggered, this, [this] { MovePaneFocus(-1); });
+    connect(Action(Ids::ToolbarCustomize), &QAction::triggered, this,
+            &CMainFrame::ShowCustomizeDialog);
+    for (int command : CommandsOfOtherOwners)
+        Action(command)->setEnabled(false);
+}
+
+void CMainFrame::CreateMenuBar()
+{
+    QMenuBar* bar = menuBar();
+    for (const MenuPopup& popup : MainMenu()) {
+        QMenu* menu = bar->addMenu(popup.title);
+        bool afterRecentFiles = false;
+        for (const MenuItem& item : popup.items) {
+            QAction* added = item.command == 0 ? menu->addSeparator() : Action(item.command);
+            if (item.command != 0)
+                menu->addAction(added);
+            if (afterRecentFiles) {
+                m_recentAnchor = added;
+                afterRecentFiles = false;
+            }
+            if (item.command == Ids::FileRecentFirst) {
+                m_fileMenu = menu;
+                afterRecentFiles = true;
+            }
+        }
+    }
+    bar->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(bar, &QWidget::customContextMenuRequested, this, [this, bar](const QPoint& position) {
+        const std::unique_ptr<QMenu> menu(createPopupMenu());
+        menu->exec(bar->mapToGlobal(position));
+    });
+}
+
+void CMainFrame::CreateToolbar()
+{
+    m_toolbar = new QToolBar(ResourceString(Ids::ToolbarTitle), this);
+    // The name under which the window layout keeps the toolbar's place.
+    m_toolbar->setObjectName(QStringLiteral("Standard"));
+    m_toolbar->setIconSize(QSize(16, 16));
+    m_toolbar->setAllowedAreas(Qt::AllToolBarAreas);
+    m_toolbar->setMovable(true);
+    m_toolbar->setFloatable(true);
+    addToolBar(Qt::TopToolBarArea, m_toolbar);
+    RebuildToolbar();
+}
+
+void CMainFrame::RebuildToolbar()
+{
+    m_toolbar->clear();
+    bool separatorDue = false;
+    for (int command : StandardToolbarButtons()) {
+        if (command == 0) {
+            separatorDue = !m_toolbar->actions().isEmpty();
+            continue;
+        }
+        if (m_hiddenButtons.contains(command))
+            continue;
+        if (separatorDue)
+            m_toolbar->addSeparator();
+        separatorDue = false;
+        m_toolbar->addAction(Action(command));
+    }
+}
+
+void CMainFrame::SetToolbarButtonShown(int command, bool shown)
+{
+    if (shown)
+        m_hiddenButtons.remove(command);
+    else
+        m_hiddenButtons.insert(command);
+    RebuildToolbar();
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    // A normal status-bar widget: status tips hide it while they show and it comes back after,
+    // so "Ready" is the idle text.
+    m_readyLabel = new QLabel(ResourceString(Ids::ReadyText), bar);
+    bar->addWidget(m_readyLabel, 1);
+    for (int id : {Ids::CapsLockIndicator, Ids::NumLockIndicator, Ids::ScrollLockIndicator}) {
+        auto* indicator = new QLabel(bar);
+        indicator->setObjectName(ResourceString(id));
+        indicator->setAlignment(Qt::AlignCenter);
+        indicator->setMinimumWidth(indicator->fontMetrics().horizontalAdvance(ResourceString(id)) +
+                                   12);
+        bar->addPermanentWidget(indicator);
+        m_lockIndicators.append(indicator);
+    }
+    UpdateLockIndicators();
+    auto* poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, &CMainFrame::UpdateLockIndicators);
+    poll->start(LockKeyPollInterval);
+}
+
+void CMainFrame::UpdateLockIndicators()
+{
+    const std::optional<LockKeyStates> states = QueryLockKeys();
+    const bool on[] = {states && states->capsLock, states && states->numLock,
+                       states && states->scrollLock};
+    for (int i = 0; i < m_lockIndicators.size(); ++i) {
+        QLabel* indicator = m_lockIndicators.at(i);
+        indicator->setText(on[i] ? indicator->objectName() : QString());
+    }
+}
+
+void CMainFrame::CreateClientArea()
+{
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setObjectName(QStringLiteral("Splitter"));
+    m_splitter->setChildrenCollapsible(false);
+    m_themeList = new CLeftView(
+        m_document, [this] { return m_themeDirectorySetting.GetValue(); }, m_splitter);
+    m_designerView = new CZQTesselThemeDesignerView(m_document, m_splitter);
+    m_designerView->setFocusPolicy(Qt::StrongFocus);
+    m_themeList->resize(100, 100);
+    m_designerView->resize(100, 100);
+    m_splitter->addWidget(m_themeList);
+    m_splitter->addWidget(m_designerView);
+    // The list keeps its width when the window is resized.
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+    setCentralWidget(m_splitter);
+
+    connect(Action(Ids::EditUndo), &QAction::triggered, m_designerView,
+            &CZQTesselThemeDesignerView::OnEditUndo);
+    connect(Action(Ids::EditRedo), &QAction::triggered, m_designerView,
+            &CZQTesselThemeDesignerView::OnEditRedo);
+    connect(m_themeList, &CLeftView::IdealWidthChanged, this, &CMainFrame::SetThemeListWidth);
+    connect(m_themeList, &CLeftView::DeleteThemeFileRequested, this, &CMainFrame::DeleteThemeFile);
+}
+
+void CMainFrame::ConnectDocument()
+{
+    m_document.SetPrompts(&Prompts());
+    m_document.SetThemeDirectorySource([this] { return m_themeDirectorySetting.GetValue(); });
+    connect(&m_document, &CZQTesselThemeDesignerDoc::TitleChanged, this, &CMainFrame::UpdateTitle);
+    connect(&m_document, &CZQTesselThemeDesignerDoc::CommandStatesChanged, this,
+            &CMainFrame::UpdateCommandStates);
+    connect(&m_document, &CZQTesselThemeDesignerDoc::ModifiedChanged, this,
+            &CMainFrame::UpdateCommandStates);
+    connect(&m_document, &CZQTesselThemeDesignerDoc::RecentFilesChanged, this,
+            &CMainFrame::UpdateRecentFiles);
+    UpdateTitle();
+    UpdateCommandStates();
+    UpdateRecentFiles();
+}
+
+void CMainFrame::UpdateCommandStates()
+{
+    Action(Ids::FileSave)->setEnabled(m_document.CanSave());
+    Action(Ids::FileSaveAs)->setEnabled(m_document.CanSaveAs());
+    Action(Ids::EditUndo)->setEnabled(m_document.CanUndo());
+    Action(Ids::EditRedo)->setEnabled(m_document.CanRedo());
+}
+
+void CMainFrame::UpdateRecentFiles()
+{
+    const QStringList& entries = m_document.RecentFiles().Entries();
+    // The first entry stays in the menu: "Recent File", greyed, while the list is empty.
+    QAction* first = m_recentActions.first();
+    first->setText(entries.isEmpty() ? MainMenu().first().items.at(5).text
+                                     : RecentFileText(0, entries.first()));
+    first->setEnabled(!entries.isEmpty());
+    for (int i = 1; i < m_recentActions.size(); ++i) {
+        QAction* recent = m_recentActions.at(i);
+        m_fileMenu->removeAction(recent);
+        if (i < entries.size()) {
+            recent->setText(RecentFileText(i, entries.at(i)));
+            m_fileMenu->insertAction(m_recentAnchor, recent);
+        }
+    }
+}
+
+void CMainFrame::OpenRecentFile(int index)
+{
+    const QString path = m_document.RecentFiles().Entries().value(index);
+    if (path.isEmpty())
+        return;
+    // An entry whose file has gone is dropped; one that only failed to read stays.
+    if (!m_document.OpenDocumentFile(path) && !QFileInfo::exists(path))
+        m_document.RemoveRecentFile(index);
+}
+
+void CMainFrame::UpdateTitle()
+{
+    // Qt adds the application's display name only to titles that do not already end with it.
+    setWindowTitle(m_document.Title() + TitleSuffix);
+}
+
+void CMainFrame::SetThemeListWidth(int width)
+{
+    const QList<int> sizes = m_splitter->sizes();
+    int total = 0;
+    for (int size : sizes)
+        total += size;
+    const int minimum = m_themeList->minimumSizeHint().width();
+    const int left = std::max(width, minimum);
+    m_splitter->setSizes({left, std::max(total - left, left)});
+}
+
+void CMainFrame::MovePaneFocus(int step)
+{
+    const QList<QWidget*> panes{m_themeList, m_designerView};
+    int current = -1;
+    for (int i = 0; i < panes.size(); ++i) {
+        if (panes.at(i) == focusWidget() || panes.at(i)->isAncestorOf(focusWidget()))
+            current = i;
+    }
+    const int count = int(panes.size());
+    const int next = current < 0 ? 0 : ((current + step) % count + count) % count;
+    panes.at(next)->setFocus(Qt::ShortcutFocusReason);
+}
+
+void CMainFrame::ApplyApplicationLook(int look)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_applicationLook = look;
+    m_currentLook = DescribeApplicationLook(look);
+    if (QStyle* style = QStyleFactory::create(m_currentLook.styleName))
+        QApplication::setStyle(style);
+    QApplication::setPalette(
+        ApplicationLookPalette(m_currentLook, QApplication::style()->standardPalette()));
+    // Smart docking: bars and panes move with animated guidance.
+    setAnimated(m_currentLook.smartDocking);
+    update();
+    WriteApplicationLook(look);
+    QApplication::restoreOverrideCursor();
+}
+
+void CMainFrame::SelectThemeDirectory()
+{
+    const QString folder =
+        Prompts().ChooseFolder(ThemeDirectoryInstruction, m_themeDirectorySetting.GetValue());
+    if (!folder.isEmpty())
+        m_themeDirectorySetting.SetValue(folder);
+    UpdateAllDocumentViews();
+}
+
+void CMainFrame::ShowCustomizeDialog()
+{
+    QList<CustomizeDialog::Button> buttons;
+    for (int command : StandardToolbarButtons()) {
+        if (command == 0)
+            continue;
+        const QAction* action = Action(command);
+        buttons.append(
+            {command, ButtonLabel(*action), action->icon(), !m_hiddenButtons.contains(command)});
+    }
+    auto* dialog =
+        new CustomizeDialog(buttons, m_toolbar->toolButtonStyle() == Qt::ToolButtonTextUnderIcon,
+                            QApplication::isEffectEnabled(Qt::UI_AnimateMenu), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &CustomizeDialog::ButtonShownChanged, this, &CMainFrame::SetToolbarButtonShown);
+    connect(dialog, &CustomizeDialog::TextLabelsChanged, this, [this](bool on) {
+        m_toolbar->setToolButtonStyle(on ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+    });
+    connect(dialog, &CustomizeDialog::MenuAnimationsChanged, this,
+            [](bool on) { QApplication::setEffectEnabled(Qt::UI_AnimateMenu, on); });
+    dialog->show();
+}
+
+void CMainFrame::UpdateAllDocumentViews()
+{
+    // The frame updates the document's views on the document's behalf, none left out.
+    emit m_document.UpdateRequested(CZQTesselThemeDesignerDoc::View::None);
+}
+
+void CMainFrame::DeleteThemeFile(const QString& filePath)
+{
+    // A file that stays is not reported; the list still shows it after the rebuild.
+    RemoveThemeFile(filePath);
+    m_document.LoadDefaultTheme();
+    UpdateAllDocumentViews();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (!m_document.SaveModified()) {
+        event->ignore();
+        return;
+    }
+    SaveLayout();
+    event->accept();
+}
+
+QMenu* CMainFrame::createPopupMenu()
+{
+    QMenu* menu = QMainWindow::createPopupMenu();
+    if (!menu)
+        menu = new QMenu(this);
+    menu->addSeparator();
+    menu->addAction(Action(Ids::ToolbarCustomize));
+    return menu;
+}
+
+void CMainFrame::SaveLayout() const
+{
+    FrameLayout layout;
+    layout.geometry = saveGeometry();
+    layout.barState = saveState();
+    layout.splitterState = m_splitter->saveState();
+    layout.hiddenButtons = m_hiddenButtons.values();
+    std::sort(layout.hiddenButtons.begin(), layout.hiddenButtons.end());
+    layout.textLabels = m_toolbar->toolButtonStyle() == Qt::ToolButtonTextUnderIcon;
+    WriteFrameLayout(layout);
+}
+
+void CMainFrame::RestoreLayout()
+{
+    const FrameLayout layout = ReadFrameLayout();
+    if (!restoreGeometry(layout.geometry))
+        resize(1280, 800);
+    restoreState(layout.barState);
+    m_splitter->restoreState(layout.splitterState);
+    for (int command : layout.hiddenButtons) {
+        if (command != 0 && StandardToolbarButtons().contains(command))
+            m_hiddenButtons.insert(command);
+    }
+    RebuildToolbar();
+    if (layout.textLabels)
+        m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+}

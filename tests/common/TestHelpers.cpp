@@ -1,0 +1,48 @@
+#include "TestHelpers.h"
+
+#include <QByteArrayList>
+#include <QFile>
+#include <QTest>
+
+namespace TestHelpers {
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+QByteArray ThemeLineWithFields(int fieldCount, const QByteArray& name, const QByteArray& tag,
+                               const QByteArray& value)
+{
+    if (fieldCount <= 0)
+        return {};
+    QByteArrayList fields{tag, name};
+    while (fields.size() < fieldCount - 1)
+        fields << value;
+    if (fields.size() < fieldCount)
+        fields << "0";
+    return fields.mid(0, fieldCount).join(',');
+}
+
+void ExpectZqthemeFailure(const ProgramRun& run, int exitCode, const QByteArray& messageHolds,
+                          bool withUsage)
+{
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.out.isEmpty(), run.out.constData());
+    QVERIFY2(run.err.startsWith("zqtheme: "), run.err.constData());
+    const QByteArray firstLine = run.err.left(run.err.indexOf('\n'));
+    QVERIFY2(firstLine.contains(messageHolds), run.err.constData());
+    if (withUsage)
+        QVERIFY2(run.err.contains("Usage: zqtheme"), run.err.constData());
+    else
+        QVERIFY2(run.err.count('\n') == 1 && run.err.endsWith('\n'), run.err.constData());
+}
+
+} // namespace TestHelpers

@@ -1,0 +1,689 @@
+#include "browser/CLeftView.h"
+#include "designer/CZQTesselThemeDesignerView.h"
+#include "frame/CMainFrame.h"
+#include "frame/CustomizeDialog.h"
+#include "model/CZQTesselThemeDesignerDoc.h"
+#include "model/ThemeFile.h"
+#include "resources/ResourceIds.h"
+#include "shell/CRegistryStringValue.h"
+#include "shell/ProgramSettings.h"
+#include "shell/SettingsLocation.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+#include <memory>
+
+using Doc = CZQTesselThemeDesignerDoc;
+
+namespace {
+
+const QString SmartTitle = QStringLiteral("ZQ Smart - ZQ Tessel Theme Designer");
+
+// Answers the frame's questions from a script and writes down what it was asked, one line per
+// prompt: "kind|caption|text", "open|title", "save|title" or "folder|instruction|start".
+class ScriptedPrompts : public FramePrompts
+{
+public:
+    QStringList asked;
+    QList<bool> answers;
+    QStringList files;
+    QStringList folders;
+
+    void Warn(const QString& caption, const QString& text) override
+    {
+        asked << QStringLiteral("warn|%1|%2").arg(caption, text);
+    }
+    bool AskYesNo(const QString& caption, const QString& text) override
+    {
+        asked << QStringLiteral("ask|%1|%2").arg(caption, text);
+        return answers.isEmpty() ? false : answers.takeFirst();
+    }
+    QString ChooseFileToOpen(const FileDialogRequest& request) override
+    {
+        asked << QStringLiteral("open|") + request.title;
+        return files.isEmpty() ? QString() : files.takeFirst();
+    }
+    QString ChooseFileToSave(const FileDialogRequest& request) override
+    {
+        asked << QStringLiteral("save|") + request.title;
+        return files.isEmpty() ? QString() : files.takeFirst();
+    }
+    QString ChooseFolder(const QString& instruction, const QString& start) override
+    {
+        asked << QStringLiteral("folder|%1|%2").arg(instruction, start);
+        return folders.isEmpty() ? QString() : folders.takeFirst();
+    }
+};
+
+// Colours that pass the checks: those of a built-in theme other than the default.
+ThemeColours FileColours()
+{
+    ThemeTable table{};
+    FillBuiltInThemes(table);
+    return table[1].colours;
+}
+
+QString MenuText(const QAction* action)
+{
+    return action->isSeparator() ? QStringLiteral("-") : action->text();
+}
+
+} // namespace
+
+class TestFrame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void menus_data();
+    void menus();
+    void keys_data();
+    void keys();
+    void toolbar();
+    void prompts_data();
+    void prompts();
+    void commandsOfLaterOwnersAreDisabled();
+    void readyWheneverIdle();
+
+    void title();
+    void saveRules();
+    void undoRedoFollowHistory();
+    void recentFilesInFileMenu();
+
+    void lookWrittenAtFirstStart();
+    void storedLook_data();
+    void storedLook();
+
+    void selectThemeDirectory();
+    void sameThemeDirectoryWritesNothingButRebuilds();
+    void cancelledFolderChooserStillRebuilds();
+
+    void deleteMovesFileToTrash();
+    void deleteKeepsWriteProtectedFile();
+
+    void listSelectionLoadsIntoDocument();
+    void functionKeysMoveBetweenPanes();
+    void barsContextMenu();
+    void customizeShowsAndHidesButtons();
+
+    void closingModifiedFileAsks_data();
+    void closingModifiedFileAsks();
+    void closingModifiedBuiltInAsksAboutTheTheme();
+    void layoutRestoredAtNextStart();
+
+private:
+    void CreateFrame();
+    QString ThemePath(const QString& fileName) const;
+    void WriteTheme(const QString& fileName);
+    void OpenValidFile(const QString& fileName);
+    QStringList ListedNames();
+    QVariant Stored(const QString& key) const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_themeDirectory;
+    ScriptedPrompts m_prompts;
+    std::unique_ptr<Doc> m_document;
+    std::unique_ptr<CMainFrame> m_frame;
+};
+
+void TestFrame::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestFrame::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       m_dir->filePath(QStringLiteral("store")));
+    m_themeDirectory = m_dir->filePath(QStringLiteral("themes"));
+    QVERIFY(QDir().mkpath(m_themeDirectory));
+    QVERIFY(CRegistryStringValue(ThemeDirectorySettingPath, QString()).SetValue(m_themeDirectory));
+    m_prompts = ScriptedPrompts();
+    m_document = std::make_unique<Doc>();
+    m_document->OnNewDocument();
+}
+
+void TestFrame::cleanup()
+{
+    // The test mode's own trash, never the user's.
+    QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+         QStringLiteral("/Trash"))
+        .removeRecursively();
+    m_frame.reset();
+    m_document.reset();
+    m_dir.reset();
+}
+
+void TestFrame::CreateFrame()
+{
+    m_frame = std::make_unique<CMainFrame>(*m_document);
+    m_frame->SetPrompts(&m_prompts);
+    m_frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+}
+
+QString TestFrame::ThemePath(const QString& fileName) const
+{
+    return QDir(m_themeDirectory).filePath(fileName);
+}
+
+void TestFrame::WriteTheme(const QString& fileName)
+{
+    QVERIFY(WriteThemeFile(ThemePath(fileName), FileColours()));
+}
+
+void TestFrame::OpenValidFile(const QString& fileName)
+{
+    QVERIFY(m_document->OpenDocumentFile(ThemePath(fileName)));
+    QVERIFY(m_document->IsThemeValid());
+}
+
+QStringList TestFrame::ListedNames()
+{
+    QStringList names;
+    const CMFCSortListCtrl& list = m_frame->ThemeList().ListCtrl();
+    for (int row = 0; row < list.rowCount(); ++row)
+        names << list.Text(row, 0);
+    return names;
+}
+
+QVariant TestFrame::Stored(const QString& key) const
+{
+    return UserSettings(ProfileOrganization, ProfileApplication).value(key);
+}
+
+void TestFrame::menus_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("items");
+
+    QTest::newRow("File") << "&File" << QStringList{"&New\tCtrl+N",
+                                                    "&Open...\tCtrl+O",
+                                                    "&Save\tCtrl+S",
+                                                    "Save &As...",
+                                                    "-",
+                                                    "Recent File",
+                                                    "-",
+                                                    "E&xit"};
+    QTest::newRow("Edit") << "&Edit" << QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y"};
+    QTest::newRow("Tools") << "&Tools"
+                           << QStringList{"&Select Theme Directory", "&Generate Upload File",
+                                          "&Upload Using ZQ Uplinker"};
+    QTest::newRow("Help") << "&Help"
+                          << QStringList{"&User Manual", "-", "&About ZQ Tessel Theme Designer..."};
+}
+
+void TestFrame::menus()
+{
+    QFETCH(QString, title);
+    QFETCH(QStringList, items);
+    CreateFrame();
+    QStringList titles;
+    const QMenu* found = nullptr;
+    for (const QAction* popup : m_frame->menuBar()->actions()) {
+        titles << popup->text();
+        if (popup->text() == title)
+            found = popup->menu();
+    }
+    QCOMPARE(titles, (QStringList{"&File", "&Edit", "&Tools", "&Help"}));
+    QVERIFY(found);
+    QStringList texts;
+    for (const QAction* action : found->actions())
+        texts << MenuText(action);
+    QCOMPARE(texts, items);
+}
+
+void TestFrame::keys_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QKeySequence>("key");
+
+    QTest::newRow("New") << Ids::FileNew << QKeySequence(Qt::CTRL | Qt::Key_N);
+    QTest::newRow("Open") << Ids::FileOpen << QKeySequence(Qt::CTRL | Qt::Key_O);
+    QTest::newRow("Save") << Ids::FileSave << QKeySequence(Qt::CTRL | Qt::Key_S);
+    QTest::newRow("Undo") << Ids::EditUndo << QKeySequence(Qt::CTRL | Qt::Key_Z);
+    QTest::newRow("Redo") << Ids::EditRedo << QKeySequence(Qt::CTRL | Qt::Key_Y);
+    QTest::newRow("next pane") << Ids::NextPane << QKeySequence(Qt::Key_F6);
+    QTest::newRow("previous pane") << Ids::PreviousPane << QKeySequence(Qt::SHIFT | Qt::Key_F6);
+    QTest::newRow("Save As has none") << Ids::FileSaveAs << QKeySequence();
+}
+
+void TestFrame::keys()
+{
+    QFETCH(int, command);
+    QFETCH(QKeySequence, key);
+    CreateFrame();
+    QVERIFY(m_frame->Action(command));
+    QCOMPARE(m_frame->Action(command)->shortcut(), key);
+}
+
+void TestFrame::toolbar()
+{
+    CreateFrame();
+    QCOMPARE(m_frame->StandardToolbar().windowTitle(), QStringLiteral("Standard"));
+    QList<int> buttons;
+    for (const QAction* action : m_frame->StandardToolbar().actions()) {
+        buttons << (action->isSeparator() ? 0 : action->data().toInt());
+        if (!action->isSeparator())
+            QVERIFY2(!action->icon().isNull(), qPrintable(action->text()));
+    }
+    QCOMPARE(buttons, (QList<int>{57600, 57601, 57603, 57604, 0, 32783, 32784, 0, 32772, 32792, 0,
+                                  32789, 57664}));
+}
+
+void TestFrame::prompts_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("statusTip");
+    QTest::addColumn<QString>("toolTip");
+
+    QTest::newRow("New") << 57600 << "Create a new document"
+                         << "New";
+    QTest::newRow("Open") << 57601 << "Open an existing document"
+                          << "Open";
+    QTest::newRow("Save") << 57603 << "Save the active document"
+                          << "Save";
+    QTest::newRow("Save As") << 57604 << "Save the active document with a new name"
+                             << "Save As";
+    QTest::newRow("Exit") << 57665 << "Quit the application; prompts to save documents"
+                          << "Exit";
+    QTest::newRow("Undo") << 32783 << "Undo the last action"
+                          << "Undo";
+    QTest::newRow("Redo") << 32784 << "Redo the previously undone action"
+                          << "Redo";
+    QTest::newRow("Generate") << 32772 << "Generates a file ready for upload"
+                              << "Generate Upload File";
+    QTest::newRow("Manual") << 32789 << "Open the User Manual"
+                            << "User Manual";
+    QTest::newRow("Uplinker") << 32792 << "Upload Using ZQ Uplinker"
+                              << "ZQ Uplinker";
+    QTest::newRow("Recent file") << 57616 << "Open this document"
+                                 << "";
+    QTest::newRow("Select Theme Directory") << 32771 << ""
+                                            << "";
+}
+
+void TestFrame::prompts()
+{
+    QFETCH(int, command);
+    QFETCH(QString, statusTip);
+    QFETCH(QString, toolTip);
+    CreateFrame();
+    const QAction* action = m_frame->Action(command);
+    QVERIFY(action);
+    QCOMPARE(action->statusTip(), statusTip);
+    if (!toolTip.isEmpty())
+        QCOMPARE(action->toolTip(), toolTip);
+}
+
+void TestFrame::commandsOfLaterOwnersAreDisabled()
+{
+    CreateFrame();
+    for (int command :
+         {Ids::GenerateUploadFile, Ids::UploadUsingUplinker, Ids::UserManual, Ids::AppAbout}) {
+        QVERIFY(m_frame->Action(command));
+        QVERIFY(!m_frame->Action(command)->isEnabled());
+    }
+    QVERIFY(m_frame->Action(Ids::SelectThemeDirectory)->isEnabled());
+}
+
+void TestFrame::readyWheneverIdle()
+{
+    CreateFrame();
+    const auto ready = [this] {
+        for (const QLabel* label : m_frame->statusBar()->findChildren<QLabel*>()) {
+            if (label->text() == QStringLiteral("Ready"))
+                return label->isVisible();
+        }
+        return false;
+    };
+    QVERIFY(ready());
+    QStatusTipEvent shown(QStringLiteral("Open an existing document"));
+    QCoreApplication::sendEvent(m_frame.get(), &shown);
+    QCOMPARE(m_frame->statusBar()->currentMessage(), QStringLiteral("Open an existing document"));
+    QVERIFY(!ready());
+    QStatusTipEvent cleared{QString()};
+    QCoreApplication::sendEvent(m_frame.get(), &cleared);
+    QVERIFY(ready());
+}
+
+void TestFrame::title()
+{
+    CreateFrame();
+    QCOMPARE(m_frame->windowTitle(), SmartTitle);
+    WriteTheme(QStringLiteral("Night.thm"));
+    OpenValidFile(QStringLiteral("Night.thm"));
+    QCOMPARE(m_frame->windowTitle(), QStringLiteral("Night.thm - ZQ Tessel Theme Designer"));
+}
+
+void TestFrame::saveRules()
+{
+    CreateFrame();
+    QAction* save = m_frame->Action(Ids::FileSave);
+    QAction* saveAs = m_frame->Action(Ids::FileSaveAs);
+    QVERIFY(!save->isEnabled());
+    QVERIFY(saveAs->isEnabled());
+
+    QVERIFY(m_document->SetColour(0, 0x123456));
+    m_document->SetModifiedFlag(true);
+    QVERIFY2(!save->isEnabled(), "a built-in theme is never saved over");
+    QVERIFY(saveAs->isEnabled());
+
+    WriteTheme(QStringLiteral("Night.thm"));
+    m_prompts.answers << false;
+    OpenValidFile(QStringLiteral("Night.thm"));
+    QVERIFY(!save->isEnabled());
+    QVERIFY(m_document->SetColour(0, 0x654321));
+    m_document->SetModifiedFlag(true);
+    QVERIFY(save->isEnabled());
+
+    m_document->SetThemeValid(false);
+    QVERIFY(!save->isEnabled());
+    QVERIFY(!saveAs->isEnabled());
+
+    // A disabled command does nothing, even when reached from its key.
+    m_frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
+    QTest::keyClick(m_frame.get(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(ReadThemeFile(ThemePath(QStringLiteral("Night.thm"))).colours, FileColours());
+}
+
+void TestFrame::undoRedoFollowHistory()
+{
+    CreateFrame();
+    QAction* undo = m_frame->Action(Ids::EditUndo);
+    QAction* redo = m_frame->Action(Ids::EditRedo);
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
+    const ColourValue original = m_document->EditedColours()[3];
+    QVERIFY(m_document->SetColour(3, 0x0000ff));
+    QVERIFY(undo->isEnabled());
+
+    undo->trigger();
+    QCOMPARE(m_document->EditedColours()[3], original);
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(redo->isEnabled());
+    redo->trigger();
+    QCOMPARE(m_document->EditedColours()[3], ColourValue(0x0000ff));
+    QVERIFY(!redo->isEnabled());
+}
+
+void TestFrame::recentFilesInFileMenu()
+{
+    CreateFrame();
+    QVERIFY(!m_frame->Action(Ids::FileRecentFirst)->isEnabled());
+    WriteTheme(QStringLiteral("Night.thm"));
+    WriteTheme(QStringLiteral("Day.thm"));
+    OpenValidFile(QStringLiteral("Night.thm"));
+    OpenValidFile(QStringLiteral("Day.thm"));
+
+    const QMenu* file = m_frame->menuBar()->actions().first()->menu();
+    QStringList texts;
+    for (const QAction* action : file->actions())
+        texts << MenuText(action);
+    QCOMPARE(texts.mid(4, 4),
+             (QStringList{"-", "&1 " + QDir::toNativeSeparators(ThemePath("Day.thm")),
+                          "&2 " + QDir::toNativeSeparators(ThemePath("Night.thm")), "-"}));
+
+    m_frame->Action(Ids::FileRecentFirst + 1)->trigger();
+    QCOMPARE(m_document->Title(), QStringLiteral("Night.thm"));
+
+    // An entry whose file has gone is dropped when chosen.
+    QVERIFY(QFile::remove(ThemePath(QStringLiteral("Day.thm"))));
+    m_frame->Action(Ids::FileRecentFirst + 1)->trigger();
+    QCOMPARE(m_document->RecentFiles().Entries(), QStringList{ThemePath("Night.thm")});
+}
+
+void TestFrame::lookWrittenAtFirstStart()
+{
+    QVERIFY(!Stored(QStringLiteral("Workspace/ApplicationLook")).isValid());
+    CreateFrame();
+    QCOMPARE(m_frame->ApplicationLook(), 218);
+    QCOMPARE(Stored(QStringLiteral("Workspace/ApplicationLook")).toInt(), 218);
+    QCOMPARE(m_frame->CurrentLook().visualManager, QStringLiteral("Office 2007 (aqua)"));
+    QVERIFY(m_frame->CurrentLook().smartDocking);
+    QCOMPARE(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
+}
+
+void TestFrame::storedLook_data()
+{
+    QTest::addColumn<int>("look");
+    QTest::addColumn<QString>("manager");
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("smartDocking");
+
+    QTest::newRow("205 plain") << 205 << "Plain"
+                               << "windows" << false;
+    QTest::newRow("206 Office XP") << 206 << "Office XP"
+                                   << "fusion" << false;
+    QTest::newRow("208 Office 2003") << 208 << "Office 2003"
+                                     << "fusion" << true;
+    QTest::newRow("212 framework's own") << 212 << "Office 2007"
+                                         << "fusion" << true;
+    QTest::newRow("216 black") << 216 << "Office 2007 (black)"
+                               << "fusion" << true;
+    QTest::newRow("219 Windows 7") << 219 << "Windows 7"
+                                   << "fusion" << true;
+}
+
+void TestFrame::storedLook()
+{
+    QFETCH(int, look);
+    QFETCH(QString, manager);
+    QFETCH(QString, style);
+    QFETCH(bool, smartDocking);
+    QVERIFY(WriteApplicationLook(look));
+    CreateFrame();
+    QCOMPARE(m_frame->ApplicationLook(), look);
+    QCOMPARE(Stored(QStringLiteral("Workspace/ApplicationLook")).toInt(), look);
+    QCOMPARE(m_frame->CurrentLook().visualManager, manager);
+    QCOMPARE(m_frame->CurrentLook().smartDocking, smartDocking);
+    QCOMPARE(m_frame->isAnimated(), smartDocking);
+    QCOMPARE(QApplication::style()->name().toLower(), style);
+}
+
+void TestFrame::selectThemeDirectory()
+{
+    const QString other = m_dir->filePath(QStringLiteral("other"));
+    QVERIFY(QDir().mkpath(other));
+    QVERIFY(WriteThemeFile(QDir(other).filePath(QStringLiteral("Elsewhere.thm")), FileColours()));
+    CreateFrame();
+    m_prompts.folders << other;
+    m_frame->Action(Ids::SelectThemeDirectory)->trigger();
+
+    QCOMPARE(m_prompts.asked, QStringList{"folder|Select the theme directory|" + m_themeDirectory});
+    QCOMPARE(CRegistryStringValue(ThemeDirectorySettingPath, QString()).GetValue(), other);
+    QVERIFY(ListedNames().contains(QStringLiteral("Elsewhere")));
+}
+
+void TestFrame::sameThemeDirectoryWritesNothingButRebuilds()
+{
+    CreateFrame();
+    // Taken from the store behind the setting's back: a write would put it back.
+    UserSettings(QStringLiteral("ZQ"), QStringLiteral("ZQTesselThemeDesigner"))
+        .remove(QStringLiteral("Settings/Theme Directory"));
+    WriteTheme(QStringLiteral("Night.thm"));
+    QVERIFY(!ListedNames().contains(QStringLiteral("Night")));
+
+    m_prompts.folders << m_themeDirectory;
+    m_frame->SelectThemeDirectory();
+    QVERIFY(!Stored(QStringLiteral("Settings/Theme Directory")).isValid());
+    QVERIFY(ListedNames().contains(QStringLiteral("Night")));
+}
+
+void TestFrame::cancelledFolderChooserStillRebuilds()
+{
+    CreateFrame();
+    WriteTheme(QStringLiteral("Night.thm"));
+    m_frame->SelectThemeDirectory();
+    QCOMPARE(m_frame->ThemeDirectorySetting().GetValue(), m_themeDirectory);
+    QVERIFY(ListedNames().contains(QStringLiteral("Night")));
+}
+
+void TestFrame::deleteMovesFileToTrash()
+{
+    WriteTheme(QStringLiteral("Night.thm"));
+    CreateFrame();
+    OpenValidFile(QStringLiteral("Night.thm"));
+    m_frame->DeleteThemeFile(ThemePath(QStringLiteral("Night.thm")));
+
+    QVERIFY(!QFile::exists(ThemePath(QStringLiteral("Night.thm"))));
+    QDir trash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+               QStringLiteral("/Trash/files"));
+    QVERIFY(!trash.entryList({QStringLiteral("Night.thm*")}, QDir::Files).isEmpty());
+    QCOMPARE(m_document->Title(), QStringLiteral("ZQ Smart"));
+    QVERIFY(m_document->IsBuiltInLoaded());
+    QVERIFY(!ListedNames().contains(QStringLiteral("Night")));
+}
+
+void TestFrame::deleteKeepsWriteProtectedFile()
+{
+    WriteTheme(QStringLiteral("Night.thm"));
+    QVERIFY(QFile::setPermissions(ThemePath(QStringLiteral("Night.thm")),
+                                  QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    CreateFrame();
+    OpenValidFile(QStringLiteral("Night.thm"));
+    m_frame->DeleteThemeFile(ThemePath(QStringLiteral("Night.thm")));
+
+    QVERIFY(QFile::exists(ThemePath(QStringLiteral("Night.thm"))));
+    QCOMPARE(m_document->Title(), QStringLiteral("ZQ Smart"));
+    QVERIFY(ListedNames().contains(QStringLiteral("Night")));
+    QVERIFY(m_prompts.asked.isEmpty());
+}
+
+void TestFrame::listSelectionLoadsIntoDocument()
+{
+    WriteTheme(QStringLiteral("Night.thm"));
+    CreateFrame();
+    CMFCSortListCtrl& list = m_frame->ThemeList().ListCtrl();
+    const int row = int(ListedNames().indexOf(QStringLiteral("Night")));
+    QVERIFY(row >= 0);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                      list.visualRect(list.model()->index(row, 0)).center());
+    QCOMPARE(m_frame->windowTitle(), QStringLiteral("Night.thm - ZQ Tessel Theme Designer"));
+
+    // Deleting through the list: the file goes, the default theme comes back.
+    m_frame->ThemeList().DeleteAction()->trigger();
+    QVERIFY(!QFile::exists(ThemePath(QStringLiteral("Night.thm"))));
+    QCOMPARE(m_frame->windowTitle(), SmartTitle);
+}
+
+void TestFrame::functionKeysMoveBetweenPanes()
+{
+    CreateFrame();
+    m_frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
+    m_frame->ThemeList().setFocus();
+    const auto focusIn = [](QWidget& pane) {
+        QWidget* focus = QApplication::focusWidget();
+        return focus == &pane || pane.isAncestorOf(focus);
+    };
+    QTest::keyClick(m_frame.get(), Qt::Key_F6);
+    QVERIFY(focusIn(m_frame->DesignerView()));
+    QTest::keyClick(m_frame.get(), Qt::Key_F6);
+    QVERIFY(focusIn(m_frame->ThemeList()));
+    QTest::keyClick(m_frame.get(), Qt::Key_F6, Qt::ShiftModifier);
+    QVERIFY(focusIn(m_frame->DesignerView()));
+}
+
+void TestFrame::barsContextMenu()
+{
+    CreateFrame();
+    const std::unique_ptr<QMenu> menu(m_frame->createPopupMenu());
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts << MenuText(action);
+    QVERIFY(texts.contains(QStringLiteral("Standard")));
+    QCOMPARE(texts.last(), QStringLiteral("Customize..."));
+}
+
+void TestFrame::customizeShowsAndHidesButtons()
+{
+    CreateFrame();
+    m_frame->Action(Ids::ToolbarCustomize)->trigger();
+    auto* dialog = m_frame->findChild<CustomizeDialog*>();
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(!dialog->isModal());
+
+    QListWidgetItem* saveItem = dialog->ButtonList().findItems("Save", Qt::MatchExactly).value(0);
+    QVERIFY(saveItem);
+    saveItem->setCheckState(Qt::Unchecked);
+    QVERIFY(!m_frame->StandardToolbar().actions().contains(m_frame->Action(Ids::FileSave)));
+    saveItem->setCheckState(Qt::Checked);
+    QCOMPARE(m_frame->StandardToolbar().actions().at(2), m_frame->Action(Ids::FileSave));
+
+    dialog->TextLabelsOption().setChecked(true);
+    QCOMPARE(m_frame->StandardToolbar().toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+}
+
+void TestFrame::closingModifiedFileAsks_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("No closes without saving") << false;
+    QTest::newRow("Yes saves first") << true;
+}
+
+void TestFrame::closingModifiedFileAsks()
+{
+    QFETCH(bool, yes);
+    WriteTheme(QStringLiteral("Night.thm"));
+    CreateFrame();
+    OpenValidFile(QStringLiteral("Night.thm"));
+    QVERIFY(m_document->SetColour(0, 0x00ff00));
+    m_document->SetModifiedFlag(true);
+
+    m_prompts.answers << yes;
+    QVERIFY(m_frame->close());
+    QCOMPARE(m_prompts.asked, QStringList{"ask|ZQTesselThemeDesigner|Save changes to Night.thm?"});
+    const ThemeFileReadResult read = ReadThemeFile(ThemePath(QStringLiteral("Night.thm")));
+    QVERIFY(read);
+    QCOMPARE(read.colours[0], yes ? ColourValue(0x00ff00) : FileColours()[0]);
+}
+
+void TestFrame::closingModifiedBuiltInAsksAboutTheTheme()
+{
+    CreateFrame();
+    QVERIFY(m_document->SetColour(0, 0x00ff00));
+    m_document->SetModifiedFlag(true);
+    QVERIFY(m_frame->close());
+    QCOMPARE(m_prompts.asked, QStringList{"ask|ZQTesselThemeDesigner|Save changes to the theme?"});
+}
+
+void TestFrame::layoutRestoredAtNextStart()
+{
+    CreateFrame();
+    m_frame->resize(900, 640);
+    m_frame->Splitter().setSizes({260, 640});
+    const QList<int> sizes = m_frame->Splitter().sizes();
+    QVERIFY(m_frame->close());
+    m_frame.reset();
+
+    CreateFrame();
+    QCOMPARE(m_frame->size(), QSize(900, 640));
+    QCOMPARE(m_frame->Splitter().sizes(), sizes);
+}
+
+QTEST_MAIN(TestFrame)
+#include "tst_frame.moc"
