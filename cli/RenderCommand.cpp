@@ -1,6 +1,7 @@
 #include "CliCommands.h"
 #include "CliSupport.h"
 
+#include "advice/ColourVision.h"
 #include "model/ColourRole.h"
 #include "preview/ScreenColours.h"
 #include "preview/ScreenRenderer.h"
@@ -36,6 +37,27 @@ std::optional<int> NumberOption(const Invocation& invocation, const QString& nam
         return std::nullopt;
     }
     return value;
+}
+
+// The colour-vision deficiency of --cvd, or Normal without the option; the wrong-arguments message
+// when the kind is unknown.
+std::optional<ColourView> DeficiencyOption(const Invocation& invocation)
+{
+    const QString name = QStringLiteral("cvd");
+    if (!invocation.parser.isSet(name))
+        return ColourView::Normal;
+    const QString text = invocation.parser.value(name);
+    const std::optional<ColourView> view = ColourViewFromKey(text);
+    if (view && IsColourVisionDeficiency(*view))
+        return view;
+    QStringList kinds;
+    for (ColourView kind : ColourViews) {
+        if (IsColourVisionDeficiency(kind))
+            kinds << ColourViewKey(kind);
+    }
+    FailWithUsage(QStringLiteral("--cvd must be one of %1, not \"%2\"")
+                      .arg(kinds.join(QStringLiteral(", ")), text));
+    return std::nullopt;
 }
 
 QImage RenderSlot(const ThemeColours& colours, int screen, bool thumbnail, int selectedRole)
@@ -80,7 +102,8 @@ int RunRender(const Invocation& invocation)
     if (!ExpectArguments(invocation, 1, 1) ||
         !RefuseOptions(invocation,
                        {QStringLiteral("o"), QStringLiteral("output"), QStringLiteral("screen"),
-                        QStringLiteral("thumbnail"), QStringLiteral("select")}))
+                        QStringLiteral("thumbnail"), QStringLiteral("select"),
+                        QStringLiteral("device"), QStringLiteral("cvd")}))
         return ExitWrongInput;
     const QString output = invocation.parser.value(QStringLiteral("output"));
     if (output.isEmpty())
@@ -93,13 +116,21 @@ int RunRender(const Invocation& invocation)
         NumberOption(invocation, QStringLiteral("select"), -1, 0, NamedRoleCount - 1);
     if (!selected)
         return ExitWrongInput;
+    const std::optional<ColourView> deficiency = DeficiencyOption(invocation);
+    if (!deficiency)
+        return ExitWrongInput;
 
     const std::optional<LoadedTheme> theme = LoadTheme(invocation.arguments.at(0));
     if (!theme)
         return ExitWrongInput;
 
     const bool thumbnail = invocation.parser.isSet(QStringLiteral("thumbnail"));
-    const QImage image = RenderSlot(theme->colours, *screen, thumbnail, *selected);
+    // A deficiency is seen on what the panel shows, so the device colours come first.
+    ThemeColours colours = theme->colours;
+    if (invocation.parser.isSet(QStringLiteral("device")))
+        colours = ViewColours(colours, ColourView::Device);
+    colours = ViewColours(colours, *deficiency);
+    const QImage image = RenderSlot(colours, *screen, thumbnail, *selected);
     if (QString error; !WriteImage(image, output, error))
         return Fail(ExitFailed, QStringLiteral("cannot write image \"%1\": %2").arg(output, error));
     return ExitOk;

@@ -20,9 +20,9 @@ struct Command
 };
 
 const Command Commands[] = {
-    {"builtins", RunBuiltins, false}, {"line", RunLine, false},     {"export", RunExport, false},
-    {"check", RunCheck, false},       {"upload", RunUpload, false}, {"decode", RunDecode, false},
-    {"render", RunRender, true},
+    {"builtins", RunBuiltins, false}, {"line", RunLine, false},       {"export", RunExport, false},
+    {"check", RunCheck, false},       {"upload", RunUpload, false},   {"decode", RunDecode, false},
+    {"render", RunRender, true},      {"suggest", RunSuggest, false},
 };
 
 const Command* FindCommand(const QString& name)
@@ -52,7 +52,7 @@ int main(int argc, char* argv[])
                                      QStringLiteral("Show the version."));
     parser.addOption(help);
     parser.addOption(version);
-    // The drawing options of render; every other command refuses them.
+    // The options of check and render; every other command refuses them.
     parser.addOptions({
         {{QStringLiteral("o"), QStringLiteral("output")},
          QStringLiteral("Image to write."),
@@ -61,6 +61,10 @@ int main(int argc, char* argv[])
         {QStringLiteral("thumbnail"), QStringLiteral("Draw the screen as a thumbnail.")},
         {QStringLiteral("select"), QStringLiteral("Role whose marker is ringed, 0 to 17."),
          QStringLiteral("ROLE")},
+        {QStringLiteral("device"), QStringLiteral("Use the colours as the handset shows them.")},
+        {QStringLiteral("advice"), QStringLiteral("Add the contrast and colour difference.")},
+        {QStringLiteral("cvd"), QStringLiteral("Draw as seen with a colour-vision deficiency."),
+         QStringLiteral("KIND")},
     });
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("The command to run."));
 

@@ -7,6 +7,7 @@
 #include "frame/CMainFrame.h"
 #include "model/CZQTesselThemeDesignerDoc.h"
 #include "resources/ResourceIds.h"
+#include "resources/icons/ApplicationIcon.h"
 #include "shell/ProgramSettings.h"
 #include "support/StatusLog.h"
 
@@ -62,6 +63,8 @@ bool CZQTesselThemeDesignerApp::InitInstance(const CommandLine& commandLine)
     setOrganizationName(ProfileOrganization);
     setApplicationName(ProfileApplication);
     setApplicationVersion(VersionInfo::GetDisplayVersion());
+    // Every window and dialog, the About box included, shows it.
+    setWindowIcon(ApplicationIcon());
 
     CSplashWnd::SetSplashAllowed(commandLine.showSplash);
     if (!ProcessCommandLine(commandLine))

@@ -115,10 +115,21 @@ CBannerPicture::CBannerPicture(QWidget* parent) : QWidget(parent)
                                      "ZQ Uplinker"));
 }
 
+// The artwork is drawn once per size and pixel ratio and then only copied: at the screen's own
+// pixel ratio it stays as sharp as drawing it every time.
 void CBannerPicture::paintEvent(QPaintEvent*)
 {
+    const qreal ratio = devicePixelRatioF();
+    if (m_cache.isNull() || m_cache.deviceIndependentSize() != QSizeF(size()) ||
+        m_cache.devicePixelRatio() != ratio) {
+        m_cache = QPixmap((QSizeF(size()) * ratio).toSize());
+        m_cache.setDevicePixelRatio(ratio);
+        m_cache.fill(Qt::transparent);
+        QPainter artwork(&m_cache);
+        DrawBanner(artwork, rect());
+    }
     QPainter painter(this);
-    DrawBanner(painter, rect());
+    painter.drawPixmap(0, 0, m_cache);
 }
 
 void DrawBanner(QPainter& painter, const QRectF& target)

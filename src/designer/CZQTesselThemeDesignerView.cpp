@@ -128,8 +128,12 @@ void CZQTesselThemeDesignerView::CreateControls()
     setWidgetResizable(false);
     m_form = new DesignerForm(*this, this);
     m_form->setFixedSize(FormRect.size());
-    // The form's layout is measured in units of an 8-point font; its texts use that size too.
+    // The form's layout is measured in units of an 8-point dialog font; its texts use that size
+    // too, in the dialog font where it is installed or else in a sans-serif of similar width, so
+    // that the longest marked role names fit their labels.
     QFont formFont = m_form->font();
+    formFont.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
+                          QStringLiteral("Arial"), formFont.family()});
     formFont.setPointSize(FormFontPoints);
     m_form->setFont(formFont);
     setWidget(m_form);
@@ -278,6 +282,7 @@ void CZQTesselThemeDesignerView::MarkRejectedRoles()
         const bool marked = names[role].contains(RejectedMark);
         CXColorStatic* label = m_labels[role];
         label->SetText(names[role]);
+        label->setToolTip(names[role]);
         label->SetTextColour(marked ? MarkedLabelColour : PlainLabelColour);
         label->SetBold(marked);
 

@@ -3,13 +3,13 @@
 #include "browser/CLeftView.h"
 #include "designer/CZQTesselThemeDesignerView.h"
 #include "frame/CommandTables.h"
-#include "frame/CustomizeDialog.h"
 #include "frame/LockKeys.h"
 #include "resources/ResourceIds.h"
 #include "resources/StringTable.h"
 #include "resources/icons/ToolbarIcons.h"
 #include "shell/ProgramSettings.h"
 #include "support/CDiskObject.h"
+#include "upload_ui/UploadCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,10 +33,9 @@ namespace {
 
 constexpr int LockKeyPollInterval = 250; // milliseconds
 
-// Commands that are in the menus and the toolbar but whose handlers come with the upload, the
-// uploader, the manual and the About box; disabled until those connect them.
-constexpr int CommandsOfOtherOwners[] = {Ids::GenerateUploadFile, Ids::UploadUsingUplinker,
-                                         Ids::UserManual, Ids::AppAbout};
+// Commands that are in the menus and the toolbar but whose handlers come with the About box;
+// disabled until it connects them.
+constexpr int CommandsOfOtherOwners[] = {Ids::AppAbout};
 
 // A write-protected file stays, as the read-only attribute keeps a file where the platform has
 // one; otherwise the file goes to the desktop's trash, so that a slip of the mouse loses nothing.
@@ -115,6 +114,11 @@ FramePrompts& CMainFrame::Prompts()
     return m_prompts ? *m_prompts : m_dialogPrompts;
 }
 
+UploadPrompts& CMainFrame::UploadCommandPrompts()
+{
+    return m_uploadPrompts ? *m_uploadPrompts : m_widgetUploadPrompts;
+}
+
 QAction* CMainFrame::AddAction(int command, const QString& text)
 {
     auto* action = new QAction(text, this);
@@ -171,6 +175,15 @@ void CMainFrame::CreateActions()
     connect(Action(Ids::PreviousPane), &QAction::triggered, this, [this] { MovePaneFocus(-1); });
     connect(Action(Ids::ToolbarCustomize), &QAction::triggered, this,
             &CMainFrame::ShowCustomizeDialog);
+    connect(Action(Ids::GenerateUploadFile), &QAction::triggered, this, [this] {
+        OpenUploadDialog(m_document, m_themeDirectorySetting, m_targetDirectorySetting,
+                         UploadCommandPrompts(), this);
+    });
+    connect(Action(Ids::UploadUsingUplinker), &QAction::triggered, this,
+            [this] { LaunchUplinker(m_uplinkerPathSetting, UploadCommandPrompts()); });
+    connect(Action(Ids::UserManual), &QAction::triggered, this, [this] {
+        OpenUserManual(UploadCommandPrompts(), QCoreApplication::applicationDirPath());
+    });
     for (int command : CommandsOfOtherOwners)
         Action(command)->setEnabled(false);
 }
@@ -298,7 +311,8 @@ void CMainFrame::CreateClientArea()
     connect(Action(Ids::EditRedo), &QAction::triggered, m_designerView,
             &CZQTesselThemeDesignerView::OnEditRedo);
     connect(m_themeList, &CLeftView::IdealWidthChanged, this, &CMainFrame::SetThemeListWidth);
-    connect(m_themeList, &CLeftView::DeleteThemeFileRequested, this, &CMainFrame::DeleteThemeFile);
+    connect(m_themeList, &CLeftView::DeleteThemeFileRequested, this,
+            &CMainFrame::DeleteListedThemeFile);
 }
 
 void CMainFrame::ConnectDocument()
@@ -330,7 +344,7 @@ void CMainFrame::UpdateRecentFiles()
     const QStringList& entries = m_document.RecentFiles().Entries();
     // The first entry stays in the menu: "Recent File", greyed, while the list is empty.
     QAction* first = m_recentActions.first();
-    first->setText(entries.isEmpty() ? MainMenu().first().items.at(5).text
+    first->setText(entries.isEmpty() ? MenuTextOf(Ids::FileRecentFirst)
                                      : RecentFileText(0, entries.first()));
     first->setEnabled(!entries.isEmpty());
     for (int i = 1; i < m_recentActions.size(); ++i) {
@@ -410,6 +424,12 @@ void CMainFrame::SelectThemeDirectory()
 
 void CMainFrame::ShowCustomizeDialog()
 {
+    // One dialog at a time: asking again brings the open one forward.
+    if (m_customizeDialog) {
+        m_customizeDialog->raise();
+        m_customizeDialog->activateWindow();
+        return;
+    }
     QList<CustomizeDialog::Button> buttons;
     for (int command : StandardToolbarButtons()) {
         if (command == 0)
@@ -422,6 +442,7 @@ void CMainFrame::ShowCustomizeDialog()
         new CustomizeDialog(buttons, m_toolbar->toolButtonStyle() == Qt::ToolButtonTextUnderIcon,
                             QApplication::isEffectEnabled(Qt::UI_AnimateMenu), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    m_customizeDialog = dialog;
     connect(dialog, &CustomizeDialog::ButtonShownChanged, this, &CMainFrame::SetToolbarButtonShown);
     connect(dialog, &CustomizeDialog::TextLabelsChanged, this, [this](bool on) {
         m_toolbar->setToolButtonStyle(on ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
@@ -437,7 +458,13 @@ void CMainFrame::UpdateAllDocumentViews()
     emit m_document.UpdateRequested(CZQTesselThemeDesignerDoc::View::None);
 }
 
-void CMainFrame::DeleteThemeFile(const QString& filePath)
+void CMainFrame::DeleteThemeFile(const QString& name)
+{
+    DeleteListedThemeFile(
+        QDir(m_themeDirectorySetting.GetValue()).filePath(name + QStringLiteral(".thm")));
+}
+
+void CMainFrame::DeleteListedThemeFile(const QString& filePath)
 {
     // A file that stays is not reported; the list still shows it after the rebuild.
     RemoveThemeFile(filePath);

@@ -1,14 +1,18 @@
 #pragma once
 
 #include "frame/ApplicationLooks.h"
+#include "frame/CustomizeDialog.h"
 #include "frame/FramePrompts.h"
 #include "model/CZQTesselThemeDesignerDoc.h"
 #include "shell/CRegistryStringValue.h"
+#include "upload_ui/UploadPrompts.h"
 
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSet>
+#include <QStatusBar>
 
 class CLeftView;
 class CZQTesselThemeDesignerView;
@@ -44,6 +48,9 @@ public:
     // Replaces the message boxes and dialogs, for the frame and the document; not owned. Null
     // brings the dialogs back.
     void SetPrompts(FramePrompts* prompts);
+    // Replaces the upload dialog's answers and the desktop services of the upload, uploader and
+    // manual commands; not owned. Null brings the real ones back.
+    void SetUploadPrompts(UploadPrompts* prompts) { m_uploadPrompts = prompts; }
 
     QSplitter& Splitter() { return *m_splitter; }
     CLeftView& ThemeList() { return *m_themeList; }
@@ -63,9 +70,13 @@ public slots:
     void ShowCustomizeDialog();
     // Every view of the document brings itself up to date; the theme list rebuilds.
     void UpdateAllDocumentViews();
-    // Moves the listed theme file to the trash (or deletes it where there is none), then loads
-    // the default theme and updates every view, whether or not the file went.
-    void DeleteThemeFile(const QString& filePath);
+    // Moves the theme directory's file of that theme name (name + ".thm") to the trash, or
+    // deletes it where there is none; then loads the default theme and updates every view,
+    // whether or not the file went.
+    void DeleteThemeFile(const QString& name);
+    // As DeleteThemeFile for the file the theme list showed, whatever the letter case of its
+    // extension.
+    void DeleteListedThemeFile(const QString& filePath);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -91,10 +102,14 @@ private:
     void SaveLayout() const;
     void RestoreLayout();
     FramePrompts& Prompts();
+    UploadPrompts& UploadCommandPrompts();
 
     CZQTesselThemeDesignerDoc& m_document;
     DialogPrompts m_dialogPrompts{this};
     FramePrompts* m_prompts = nullptr;
+    WidgetUploadPrompts m_widgetUploadPrompts{
+        [this](const QString& text) { statusBar()->showMessage(text); }};
+    UploadPrompts* m_uploadPrompts = nullptr;
 
     QSplitter* m_splitter = nullptr;
     CLeftView* m_themeList = nullptr;
@@ -105,6 +120,7 @@ private:
     QList<QAction*> m_recentActions;
     QLabel* m_readyLabel = nullptr;
     QList<QLabel*> m_lockIndicators;
+    QPointer<CustomizeDialog> m_customizeDialog;
     QHash<int, QAction*> m_actions;
     QSet<int> m_hiddenButtons;
 

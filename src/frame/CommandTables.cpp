@@ -38,6 +38,17 @@ const QList<MenuPopup>& MainMenu()
     return menu;
 }
 
+QString MenuTextOf(int command)
+{
+    for (const MenuPopup& popup : MainMenu()) {
+        for (const MenuItem& item : popup.items) {
+            if (item.command == command)
+                return item.text;
+        }
+    }
+    return {};
+}
+
 const QList<int>& StandardToolbarButtons()
 {
     static const QList<int> buttons{

@@ -21,6 +21,8 @@ struct MenuPopup
 
 // Menu 128 of the menu bar.
 const QList<MenuPopup>& MainMenu();
+// The text of a command's item in menu 128; empty for a command that has none.
+QString MenuTextOf(int command);
 
 // Toolbar 129 "Standard", left to right; 0 stands for a separator.
 const QList<int>& StandardToolbarButtons();

@@ -35,10 +35,8 @@ QPen SolidPen(const QColor& colour, qreal width)
 void DrawTextBox(const ScreenSurface& surface, const QFont& font, int role, const QString& text,
                  QPointF layoutPoint)
 {
-    QPainter& painter = surface.painter;
-    painter.setFont(font);
-    painter.setPen(RoleColour(surface, role));
-    painter.drawText(GlyphOrigin(font, *painter.device(), layoutPoint), text);
+    surface.painter.setPen(RoleColour(surface, role));
+    PaintScreenText(surface.painter, font, layoutPoint, text);
 }
 
 void DrawElement(const ScreenSurface& surface, const ScreenElement& element, double setpoint)

@@ -1,6 +1,7 @@
 #include "preview/ScreenTables.h"
 
 #include "model/ColourRole.h"
+#include "preview/ScreenRenderer.h"
 
 namespace {
 
@@ -215,4 +216,39 @@ std::span<const ScreenElement> StatusAreaElements()
 const HandsetScreen& HandsetScreenAt(int screen)
 {
     return Screens[screen];
+}
+
+std::vector<ScreenTextSample> ScreenTextSamples()
+{
+    using Kind = ScreenElement::Kind;
+    std::vector<ScreenTextSample> samples;
+    const auto add = [&samples](const ScreenElement& element, double setpoint) {
+        switch (element.kind) {
+        case Kind::Text:
+            samples.push_back(
+                {QString::fromLatin1(element.text), element.x, element.size, element.style});
+            break;
+        case Kind::Values:
+            samples.push_back(
+                {FormatValues(std::span<const double>(element.values.data(), element.valueCount)),
+                 element.x, element.size, TextStyle::Regular});
+            break;
+        case Kind::SetpointValue:
+            samples.push_back({FormatValues(std::span<const double>(&setpoint, 1)), element.x,
+                               element.size, TextStyle::Regular});
+            break;
+        default:
+            break;
+        }
+    };
+    for (int screen = 0; screen < ScreenCount; ++screen) {
+        const HandsetScreen& content = Screens[screen];
+        for (const ScreenElement& element : StatusArea) {
+            if (element.IsOnScreen(screen))
+                add(element, content.setpoint);
+        }
+        for (const ScreenElement& element : content.elements)
+            add(element, content.setpoint);
+    }
+    return samples;
 }

@@ -56,3 +56,7 @@ std::span<const ScreenElement> StatusAreaElements();
 
 // Screen n, 0 to ScreenCount - 1.
 const HandsetScreen& HandsetScreenAt(int screen);
+
+// Every line of text the five screens draw with its left edge, size and style (the cell badges
+// centre theirs and are left out).
+std::vector<ScreenTextSample> ScreenTextSamples();

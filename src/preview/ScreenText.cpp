@@ -1,10 +1,24 @@
 #include "preview/ScreenText.h"
 
+#include "preview/ScreenGeometry.h"
+#include "preview/ScreenTables.h"
+
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHash>
+#include <QMutex>
 #include <QPaintDevice>
+#include <QPainter>
 #include <QStringList>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
+
+// Glyphs are set from a face at this whole pixel size and scaled to the exact size: the font
+// system rounds a requested size to whole pixels (29 for 29.33).
+constexpr int ReferencePixelSize = 256;
 
 // Installed once per process: the substitution table is global to the font system.
 void InstallFallbacks()
@@ -19,11 +33,69 @@ void InstallFallbacks()
     Q_UNUSED(installed);
 }
 
-// The box leaves a sixth of the em on either side of the glyphs, as the handset's text layout
-// does, so a text placed at a box's edge does not touch it.
-qreal SideMargin(const QFont& font, const QPaintDevice& device)
+QFont AtReferenceSize(QFont font)
 {
-    return font.pointSizeF() * device.logicalDpiY() / 72.0 / 6.0;
+    font.setPixelSize(ReferencePixelSize);
+    return font;
+}
+
+bool IsHandsetFace(const QFont& font)
+{
+    return QFontInfo(font).family() == ScreenFontFamily;
+}
+
+// How one text is set in the face the font system found for a font on a device.
+struct TextSetting
+{
+    QFont reference;       // the face at ReferencePixelSize
+    double scale = 1.0;    // exact em size over the reference size
+    double stretch = 1.0;  // horizontal factor of the face
+    double margin = 0.0;   // left and right of the glyphs
+    double baseline = 0.0; // below the box's top
+    double height = 0.0;
+};
+
+TextSetting MeasureSetting(const QFont& font, int dpi)
+{
+    TextSetting setting;
+    setting.reference = AtReferenceSize(font);
+    const QFontMetricsF metrics(setting.reference);
+    const double em = font.pointSizeF() * dpi / 72.0;
+    setting.scale = em / ReferencePixelSize;
+    // The box leaves a sixth of the em on either side of the glyphs, as the handset's text layout
+    // does, so a text placed at a box's edge does not touch it.
+    setting.margin = em / 6.0;
+    setting.height = metrics.height() * setting.scale;
+    if (IsHandsetFace(font)) {
+        setting.baseline = metrics.ascent() * setting.scale;
+    } else {
+        setting.stretch = ScreenTextStretch(font, ScreenTextSamples());
+        const double capMiddle = (HandsetAscent - HandsetCapHeight / 2.0) * em;
+        setting.baseline = capMiddle + metrics.capHeight() * setting.scale / 2.0;
+    }
+    return setting;
+}
+
+// A setting depends only on the font and the device's resolution, and a full redraw sets the same
+// few fonts dozens of times: measuring each anew costs more than drawing its text.
+TextSetting SettingFor(const QFont& font, const QPaintDevice& device)
+{
+    struct Measured
+    {
+        QFont font;
+        int dpi;
+        TextSetting setting;
+    };
+    static QMutex lock;
+    static std::vector<Measured> measured;
+    const int dpi = device.logicalDpiY();
+    const QMutexLocker locker(&lock);
+    const auto known = std::find_if(measured.begin(), measured.end(), [&](const Measured& entry) {
+        return entry.dpi == dpi && entry.font == font;
+    });
+    if (known != measured.end())
+        return known->setting;
+    return measured.insert(measured.end(), Measured{font, dpi, MeasureSetting(font, dpi)})->setting;
 }
 
 } // namespace
@@ -33,23 +105,77 @@ double DpiFactor(const QPaintDevice& device)
     return 96.0 / device.logicalDpiX();
 }
 
+// A full redraw asks for the same few fonts dozens of times; each is made once and then shared,
+// so the font system resolves it once.
 QFont ScreenFont(double nominal, double scale, double dpiFactor, TextStyle style)
 {
+    struct Made
+    {
+        double points;
+        TextStyle style;
+        QFont font;
+    };
+    static std::vector<Made> made;
+    const double points = nominal * scale * dpiFactor;
+    for (const Made& entry : made) {
+        if (entry.points == points && entry.style == style)
+            return entry.font;
+    }
     InstallFallbacks();
     QFont font(ScreenFontFamily);
-    font.setPointSizeF(nominal * scale * dpiFactor);
+    font.setPointSizeF(points);
     font.setBold(style == TextStyle::Bold);
+    made.push_back(Made{points, style, font});
     return font;
 }
 
 QSizeF MeasureScreenText(const QFont& font, const QPaintDevice& device, const QString& text)
 {
-    const QFontMetricsF metrics(font, &device);
-    return QSizeF(metrics.horizontalAdvance(text) + 2 * SideMargin(font, device), metrics.height());
+    const TextSetting setting = SettingFor(font, device);
+    const double advance = QFontMetricsF(setting.reference).horizontalAdvance(text);
+    return QSizeF(advance * setting.scale * setting.stretch + 2 * setting.margin, setting.height);
 }
 
 QPointF GlyphOrigin(const QFont& font, const QPaintDevice& device, QPointF layoutPoint)
 {
-    const QFontMetricsF metrics(font, &device);
-    return layoutPoint + QPointF(SideMargin(font, device), metrics.ascent());
+    const TextSetting setting = SettingFor(font, device);
+    return layoutPoint + QPointF(setting.margin, setting.baseline);
+}
+
+void PaintScreenText(QPainter& painter, const QFont& font, QPointF layoutPoint, const QString& text)
+{
+    const TextSetting setting = SettingFor(font, *painter.device());
+    painter.save();
+    painter.translate(layoutPoint + QPointF(setting.margin, setting.baseline));
+    painter.scale(setting.scale * setting.stretch, setting.scale);
+    painter.setFont(setting.reference);
+    painter.drawText(QPointF(0, 0), text);
+    painter.restore();
+}
+
+double ScreenTextStretch(const QFont& font, const std::vector<ScreenTextSample>& samples)
+{
+    if (IsHandsetFace(font))
+        return 1.0;
+    // Measured once per face: the samples are the screens' fixed texts.
+    static QMutex lock;
+    static QHash<QString, double> measured;
+    const QString face = QFontInfo(font).family();
+    const QMutexLocker locker(&lock);
+    if (const auto found = measured.constFind(face); found != measured.constEnd())
+        return *found;
+
+    double stretch = 1.0;
+    for (const ScreenTextSample& sample : samples) {
+        QFont sampleFont = AtReferenceSize(font);
+        sampleFont.setBold(sample.style == TextStyle::Bold);
+        const double em = sample.nominal * 4.0 / 3.0;
+        const double advance =
+            QFontMetricsF(sampleFont).horizontalAdvance(sample.text) * em / ReferencePixelSize;
+        const double room = ScreenCanvas::Width - ScreenTextInset - sample.x - em / 6.0;
+        if (advance > 0)
+            stretch = std::min(stretch, room / advance);
+    }
+    measured.insert(face, stretch);
+    return stretch;
 }

@@ -5,7 +5,10 @@
 #include <QSizeF>
 #include <QString>
 
+#include <vector>
+
 class QPaintDevice;
+class QPainter;
 
 // The handset's typeface, asked for by name; where it is missing a condensed sans-serif stands in.
 inline const QString ScreenFontFamily = QStringLiteral("Franklin Gothic Medium Cond");
@@ -30,8 +33,36 @@ double DpiFactor(const QPaintDevice& device);
 // The screen font at nominal x scale x DPI factor points.
 QFont ScreenFont(double nominal, double scale, double dpiFactor, TextStyle style);
 
+// The handset face's ascent and cap height as fractions of the em. The screens' layout points
+// were chosen for them: the readings sit in the middle of the cell-error, warning and
+// information boxes.
+inline constexpr double HandsetAscent = 0.95;
+inline constexpr double HandsetCapHeight = 0.66;
+// No screen text comes nearer to the right edge than the readings at x = 8 keep from the left.
+inline constexpr int ScreenTextInset = 8;
+
+// One text of the screens as the layout places it, at full size.
+struct ScreenTextSample
+{
+    QString text;
+    int x = 0;
+    double nominal = NominalSize::Small;
+    TextStyle style = TextStyle::Regular;
+};
+
 // A line of text is laid out in a box whose top-left corner is the layout point; the glyphs sit
-// a small margin inside it, and measuring gives the box's size.
+// a small margin inside it, and measuring gives the box's size. Texts are set at the exact size
+// of the font, not at a size rounded to whole pixels. In a stand-in face the glyphs are narrowed
+// by one factor so that every screen text ends inside the screen, and the baseline is placed so
+// that the face's capitals fill the band the handset face's would.
 QSizeF MeasureScreenText(const QFont& font, const QPaintDevice& device, const QString& text);
 // Where the baseline of the first glyph starts for a box at the layout point.
 QPointF GlyphOrigin(const QFont& font, const QPaintDevice& device, QPointF layoutPoint);
+// Draws the text with the painter's pen, its box at the layout point; the painter is left as it
+// was.
+void PaintScreenText(QPainter& painter, const QFont& font, QPointF layoutPoint,
+                     const QString& text);
+// The horizontal factor of the face the font system gives for the screen font: 1 for the
+// handset face, otherwise the largest factor, at most 1, with which every sample ends at least
+// ScreenTextInset inside the screen.
+double ScreenTextStretch(const QFont& font, const std::vector<ScreenTextSample>& samples);

@@ -174,15 +174,21 @@ void TestApplication::aboutCommandShowsAboutBox()
     QVERIFY(about->isEnabled());
 
     QString shown;
-    QTimer::singleShot(0, [&shown] {
+    bool withIcon = false;
+    QTimer::singleShot(0, [&shown, &withIcon] {
         auto* box = qobject_cast<CAboutDlg*>(QApplication::activeModalWidget());
         if (!box)
             return;
         shown = box->VersionText()->text();
+        for (const QLabel* label : box->findChildren<QLabel*>())
+            withIcon = withIcon || !label->pixmap().isNull();
         QTest::keyClick(box, Qt::Key_Escape);
     });
     about->trigger();
     QCOMPARE(shown, QStringLiteral("ZQ Tessel Theme Designer 1.0.3.2"));
+    // The program's icon, as every window of the program shows it.
+    QVERIFY(withIcon);
+    QVERIFY(!App().MainFrame()->windowIcon().isNull());
     App().ExitInstance(0);
 }
 

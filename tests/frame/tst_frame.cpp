@@ -1,4 +1,6 @@
 #include "browser/CLeftView.h"
+#include "controls/BrowseChooser.h"
+#include "controls/CBrowseCtrl.h"
 #include "designer/CZQTesselThemeDesignerView.h"
 #include "frame/CMainFrame.h"
 #include "frame/CustomizeDialog.h"
@@ -8,6 +10,8 @@
 #include "shell/CRegistryStringValue.h"
 #include "shell/ProgramSettings.h"
 #include "shell/SettingsLocation.h"
+#include "upload_ui/CUploadGenerate.h"
+#include "upload_ui/UploadCommands.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,6 +30,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <functional>
 #include <memory>
 
 using Doc = CZQTesselThemeDesignerDoc;
@@ -83,6 +88,42 @@ QString MenuText(const QAction* action)
     return action->isSeparator() ? QStringLiteral("-") : action->text();
 }
 
+// Answers the upload, uploader and manual commands and writes down what they asked:
+// "dialog", "start|program", "open|path" or "status|text".
+class UploadCommandScript : public UploadPrompts
+{
+public:
+    void ShowMessage(QWidget*, const QString&, const QString& text, UploadResult::Icon) override
+    {
+        events.append(QStringLiteral("message|") + text);
+    }
+    BrowseChooser& Chooser() override { return FileDialogChooser::Instance(); }
+    int RunDialog(QDialog& dialog) override
+    {
+        events.append(QStringLiteral("dialog"));
+        if (dialogScript)
+            dialogScript(dialog);
+        return dialog.result();
+    }
+    bool StartProgram(const QString& program) override
+    {
+        events.append(QStringLiteral("start|") + program);
+        return true;
+    }
+    bool OpenDocument(const QString& path) override
+    {
+        events.append(QStringLiteral("open|") + path);
+        return true;
+    }
+    void ShowStatus(const QString& text) override
+    {
+        events.append(QStringLiteral("status|") + text);
+    }
+
+    std::function<void(QDialog&)> dialogScript;
+    QStringList events;
+};
+
 } // namespace
 
 class TestFrame : public QObject
@@ -102,6 +143,7 @@ private slots:
     void prompts_data();
     void prompts();
     void commandsOfLaterOwnersAreDisabled();
+    void uploadCommandsReachTheirHandlers();
     void readyWheneverIdle();
 
     void title();
@@ -340,12 +382,43 @@ void TestFrame::prompts()
 void TestFrame::commandsOfLaterOwnersAreDisabled()
 {
     CreateFrame();
-    for (int command :
-         {Ids::GenerateUploadFile, Ids::UploadUsingUplinker, Ids::UserManual, Ids::AppAbout}) {
-        QVERIFY(m_frame->Action(command));
-        QVERIFY(!m_frame->Action(command)->isEnabled());
-    }
+    QVERIFY(m_frame->Action(Ids::AppAbout));
+    QVERIFY(!m_frame->Action(Ids::AppAbout)->isEnabled());
     QVERIFY(m_frame->Action(Ids::SelectThemeDirectory)->isEnabled());
+}
+
+void TestFrame::uploadCommandsReachTheirHandlers()
+{
+    CreateFrame();
+    UploadCommandScript upload;
+    m_frame->SetUploadPrompts(&upload);
+    for (int command : {Ids::GenerateUploadFile, Ids::UploadUsingUplinker, Ids::UserManual})
+        QVERIFY(m_frame->Action(command)->isEnabled());
+
+    const QString chosen = QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("uploads")));
+    upload.dialogScript = [&chosen](QDialog& dialog) {
+        auto& generate = static_cast<CUploadGenerate&>(dialog);
+        generate.Browse()->SetPath(chosen);
+        generate.accept();
+    };
+    m_frame->Action(Ids::GenerateUploadFile)->trigger();
+    QCOMPARE(upload.events, QStringList{QStringLiteral("dialog")});
+    QCOMPARE(m_frame->TargetDirectorySetting().GetValue(), chosen);
+
+    upload.events.clear();
+    m_frame->Action(Ids::UploadUsingUplinker)->trigger();
+    QVERIFY(upload.events.isEmpty());
+    m_frame->UplinkerPathSetting().SetValue(m_dir->path());
+    m_frame->Action(Ids::UploadUsingUplinker)->trigger();
+    QCOMPARE(upload.events,
+             QStringList{QStringLiteral("start|") + UplinkerProgramPath(m_dir->path())});
+
+    upload.events.clear();
+    m_frame->Action(Ids::UserManual)->trigger();
+    QCOMPARE(upload.events.size(), 1);
+    QVERIFY2(upload.events.constFirst().startsWith(QStringLiteral("open|")) ||
+                 upload.events.constFirst().startsWith(QStringLiteral("status|")),
+             qPrintable(upload.events.constFirst()));
 }
 
 void TestFrame::readyWheneverIdle()
@@ -546,7 +619,7 @@ void TestFrame::deleteMovesFileToTrash()
     WriteTheme(QStringLiteral("Night.thm"));
     CreateFrame();
     OpenValidFile(QStringLiteral("Night.thm"));
-    m_frame->DeleteThemeFile(ThemePath(QStringLiteral("Night.thm")));
+    m_frame->DeleteThemeFile(QStringLiteral("Night"));
 
     QVERIFY(!QFile::exists(ThemePath(QStringLiteral("Night.thm"))));
     QDir trash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
@@ -564,7 +637,7 @@ void TestFrame::deleteKeepsWriteProtectedFile()
                                   QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     CreateFrame();
     OpenValidFile(QStringLiteral("Night.thm"));
-    m_frame->DeleteThemeFile(ThemePath(QStringLiteral("Night.thm")));
+    m_frame->DeleteThemeFile(QStringLiteral("Night"));
 
     QVERIFY(QFile::exists(ThemePath(QStringLiteral("Night.thm"))));
     QCOMPARE(m_document->Title(), QStringLiteral("ZQ Smart"));
@@ -633,9 +706,24 @@ void TestFrame::customizeShowsAndHidesButtons()
     QVERIFY(!m_frame->StandardToolbar().actions().contains(m_frame->Action(Ids::FileSave)));
     saveItem->setCheckState(Qt::Checked);
     QCOMPARE(m_frame->StandardToolbar().actions().at(2), m_frame->Action(Ids::FileSave));
+    QListWidgetItem* aboutItem =
+        dialog->ButtonList().findItems("About ZQ Tessel Theme Designer", Qt::MatchExactly).value(0);
+    QVERIFY(aboutItem);
+    aboutItem->setCheckState(Qt::Unchecked);
 
     dialog->TextLabelsOption().setChecked(true);
     QCOMPARE(m_frame->StandardToolbar().toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+
+    m_frame->ShowCustomizeDialog();
+    QCOMPARE(m_frame->findChildren<CustomizeDialog*>().size(), 1);
+
+    // The choices are kept for the next start.
+    QVERIFY(m_frame->close());
+    m_frame.reset();
+    CreateFrame();
+    QCOMPARE(m_frame->StandardToolbar().toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    QVERIFY(!m_frame->StandardToolbar().actions().contains(m_frame->Action(Ids::AppAbout)));
+    QVERIFY(m_frame->StandardToolbar().actions().contains(m_frame->Action(Ids::FileSave)));
 }
 
 void TestFrame::closingModifiedFileAsks_data()

@@ -231,8 +231,8 @@ void TestModel::builtInThemeLines()
 {
     QFETCH(int, slot);
     QFETCH(QString, line);
-    const ThemeRecord& record = BuiltIns()[slot];
-    QCOMPARE(FormatThemeLine(record.name, record.colours), line);
+    const ThemeTable table = BuiltIns();
+    QCOMPARE(FormatThemeLine(table[slot].name, table[slot].colours), line);
 }
 
 void TestModel::everyBuiltInRoundTrips()

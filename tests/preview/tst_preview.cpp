@@ -115,6 +115,11 @@ private slots:
     void badgeTextPoint();
     void badgeTextIsCentred();
     void valueText();
+    void textIsSetAtItsExactSize();
+    void everyScreenTextEndsInsideTheScreen_data();
+    void everyScreenTextEndsInsideTheScreen();
+    void textStaysInItsBox_data();
+    void textStaysInItsBox();
 
     void markerVisibility_data();
     void markerVisibility();
@@ -319,6 +324,82 @@ void TestPreview::valueText()
     const double three[] = {0.69, 0.69, 0.7};
     QCOMPARE(FormatValues(one), QStringLiteral("0.70"));
     QCOMPARE(FormatValues(three), QStringLiteral("0.69 0.69 0.70"));
+}
+
+void TestPreview::textIsSetAtItsExactSize()
+{
+    // 22 points are 29.33 pixels: a size rounded to whole pixels (29, and 59 at twice the
+    // scale) would not double exactly.
+    const QImage image(10, 10, QImage::Format_RGB32);
+    const QString text = QStringLiteral("0.69 0.69 0.70");
+    const QSizeF single = MeasureScreenText(
+        ScreenFont(NominalSize::Small, 1.0, DpiFactor(image), TextStyle::Regular), image, text);
+    const QSizeF twice = MeasureScreenText(
+        ScreenFont(NominalSize::Small, 2.0, DpiFactor(image), TextStyle::Regular), image, text);
+    QVERIFY2(qAbs(twice.width() - 2 * single.width()) < 1e-6,
+             qPrintable(QStringLiteral("%1 and %2").arg(single.width()).arg(twice.width())));
+    QVERIFY2(qAbs(twice.height() - 2 * single.height()) < 1e-6,
+             qPrintable(QStringLiteral("%1 and %2").arg(single.height()).arg(twice.height())));
+}
+
+void TestPreview::everyScreenTextEndsInsideTheScreen_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("large preview") << LargeScale;
+    QTest::newRow("thumbnail") << ThumbnailScale;
+}
+
+void TestPreview::everyScreenTextEndsInsideTheScreen()
+{
+    QFETCH(double, scale);
+    // "SET POINT SWITCH" on screen 3 once ran past the right edge in a stand-in face.
+    const QImage image(10, 10, QImage::Format_RGB32);
+    const std::vector<ScreenTextSample> samples = ScreenTextSamples();
+    QVERIFY(samples.size() > 30);
+    for (const ScreenTextSample& sample : samples) {
+        const QFont font = ScreenFont(sample.nominal, scale, DpiFactor(image), sample.style);
+        const double margin = sample.nominal * scale * 4.0 / 3.0 / 6.0;
+        const double inkEnd =
+            sample.x * scale + MeasureScreenText(font, image, sample.text).width() - margin;
+        QVERIFY2(inkEnd <= (ScreenCanvas::Width - ScreenTextInset) * scale + 1e-6,
+                 qPrintable(QStringLiteral("\"%1\" ends at %2").arg(sample.text).arg(inkEnd)));
+    }
+}
+
+void TestPreview::textStaysInItsBox_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QRect>("box"); // canvas pixels
+    QTest::addColumn<double>("scale");
+
+    // The cell-error digits once sat on the box's lower edge and below it.
+    QTest::newRow("cell error, large") << 2 << 13 << QRect(12, 59, 120, 55) << LargeScale;
+    QTest::newRow("cell error, thumbnail") << 2 << 13 << QRect(12, 59, 120, 55) << ThumbnailScale;
+    QTest::newRow("cell warning, large") << 2 << 3 << QRect(10, 180, 380, 45) << LargeScale;
+    QTest::newRow("cell warning, thumbnail") << 2 << 3 << QRect(10, 180, 380, 45) << ThumbnailScale;
+}
+
+void TestPreview::textStaysInItsBox()
+{
+    QFETCH(int, screen);
+    QFETCH(int, role);
+    QFETCH(QRect, box);
+    QFETCH(double, scale);
+
+    const ThemeColours colours = DistinctColours();
+    const QImage image = scale == LargeScale
+                             ? RenderLarge(screen, colours, -1)
+                             : RenderThumbnail(screen, colours, QRect(0, 0, 240, 160));
+    const PreviewSlot slot = PreviewSlot::CentredIn(
+        scale == LargeScale ? QRect(0, 0, 480, 320) : QRect(0, 0, 240, 160), scale);
+    const QRect screenRect = ScreenRect(slot);
+    const QRect boxRect = ScaledRect(slot, box.x(), box.y(), box.width(), box.height());
+    const QRgb ink = RoleRgb(colours, role);
+    const int inside = CountPixels(image, boxRect, ink);
+    const int all = CountPixels(image, screenRect, ink);
+    QVERIFY2(inside > 0, "the text is drawn");
+    QVERIFY2(all == inside, qPrintable(QStringLiteral("%1 pixels outside").arg(all - inside)));
 }
 
 void TestPreview::markerVisibility_data()

@@ -1,0 +1,60 @@
+#include "advice/ColourSuggestion.h"
+#include "advice/ColourVision.h"
+#include "advice/PairAdvice.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A grey background with two frame roles in the same grey: the roles a diver asks a fix for.
+ThemeColours GreyLikeTheme()
+{
+    ThemeTable table;
+    FillBuiltInThemes(table);
+    ThemeColours colours = table[0].colours;
+    const ColourValue grey = MakeColour(184, 184, 184);
+    for (ColourRole role :
+         {ColourRole::Background, ColourRole::SetpointIconsFrames, ColourRole::BatteryMasterFrame})
+        colours[RoleIndex(role)] = grey;
+    return colours;
+}
+
+} // namespace
+
+// A fix for one role, searched among all 65,536 device colours, must stay within 10 ms. The
+// device colours' Lab table is built on the first call, before the timing starts.
+static void SuggestOneRole(benchmark::State& state)
+{
+    const ThemeColours colours = GreyLikeTheme();
+    const int role = int(state.range(0));
+    benchmark::DoNotOptimize(SuggestColour(colours, role));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SuggestColour(colours, role));
+}
+BENCHMARK(SuggestOneRole)
+    ->Arg(RoleIndex(ColourRole::Background))
+    ->Arg(RoleIndex(ColourRole::SetpointIconsFrames))
+    ->Arg(RoleIndex(ColourRole::WarningText))
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The designer's tooltips and check rows ask for the advice of every pair after each change.
+static void AdviseWholeTheme(benchmark::State& state)
+{
+    const ThemeColours colours = GreyLikeTheme();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AdviseTheme(colours));
+}
+BENCHMARK(AdviseWholeTheme)->Unit(benchmark::kMicrosecond);
+
+// A preview switched to a colour-vision view converts the theme's 21 colours before drawing.
+static void ViewThemeAsProtanopia(benchmark::State& state)
+{
+    const ThemeColours colours = GreyLikeTheme();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ViewColours(colours, ColourView::Protanopia));
+}
+BENCHMARK(ViewThemeAsProtanopia)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

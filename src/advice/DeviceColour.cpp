@@ -1,0 +1,16 @@
+#include "DeviceColour.h"
+
+#include "upload/UploadFormat.h"
+
+ColourValue DeviceColour(ColourValue colour)
+{
+    return WidenHandsetColour(HandsetColour(colour));
+}
+
+ThemeColours DeviceColours(const ThemeColours& colours)
+{
+    ThemeColours shown{};
+    for (int role = 0; role < ColourRoleCount; ++role)
+        shown[role] = DeviceColour(colours[role]);
+    return shown;
+}

@@ -1,0 +1,61 @@
+#include "PairAdvice.h"
+
+#include "CieLab.h"
+#include "Contrast.h"
+#include "DeviceColour.h"
+
+#include <QStringList>
+
+namespace {
+
+bool RulePasses(ColourValue first, ColourValue second)
+{
+    return ColourDistance(first, second) >= DistanceLimit(first, second);
+}
+
+} // namespace
+
+bool PairAdvice::HardToRead() const
+{
+    return passes && contrast < ReadableContrast;
+}
+
+PairAdvice AdvisePair(ColourValue first, ColourValue second)
+{
+    return PairAdvice{ContrastRatio(first, second), Ciede2000(LabOf(first), LabOf(second)),
+                      RulePasses(first, second),
+                      RulePasses(DeviceColour(first), DeviceColour(second))};
+}
+
+ThemeAdvice AdviseTheme(const ThemeColours& colours)
+{
+    ThemeAdvice advice;
+    for (int row = 0; row < DistanceCheckPairCount; ++row) {
+        const DistanceCheckPair& pair = DistanceCheckPairs[row];
+        advice[row] = AdvisePair(colours[RoleIndex(pair.first)], colours[RoleIndex(pair.second)]);
+    }
+    return advice;
+}
+
+QString RoleAdviceText(const ThemeColours& colours, int role)
+{
+    QStringList lines;
+    for (const DistanceCheckPair& pair : DistanceCheckPairs) {
+        const int first = RoleIndex(pair.first);
+        const int second = RoleIndex(pair.second);
+        if (role != first && role != second)
+            continue;
+        const int other = role == first ? second : first;
+        const PairAdvice advice = AdvisePair(colours[first], colours[second]);
+        QString line =
+            QStringLiteral("Against %1: contrast %2:1, CIEDE2000 %3, %4 on the device")
+                .arg(RoleLabel(other))
+                .arg(advice.contrast, 0, 'f', 2)
+                .arg(advice.difference, 0, 'f', 2)
+                .arg(advice.devicePasses ? QStringLiteral("passes") : QStringLiteral("fails"));
+        if (advice.HardToRead())
+            line += QStringLiteral(", hard to read");
+        lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
+}

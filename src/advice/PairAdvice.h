@@ -1,0 +1,33 @@
+#pragma once
+
+#include "model/ThemeRecord.h"
+#include "validation/ColourDistance.h"
+
+#include <QString>
+
+#include <array>
+
+// What a diver may want to know about one checked pair beyond the rule's verdict. None of it
+// blocks saving: only the rule does.
+struct PairAdvice
+{
+    double contrast = 1.0;     // WCAG 2.x contrast ratio, 1 to 21
+    double difference = 0.0;   // CIEDE2000
+    bool passes = false;       // the rule on the colours as given
+    bool devicePasses = false; // the rule on the colours as the handset shows them
+
+    // Passes the rule, yet below WCAG's 3:1.
+    bool HardToRead() const;
+};
+
+PairAdvice AdvisePair(ColourValue first, ColourValue second);
+
+using ThemeAdvice = std::array<PairAdvice, DistanceCheckPairCount>;
+
+// The advice of every pair, in the check table's order.
+ThemeAdvice AdviseTheme(const ThemeColours& colours);
+
+// The advice of every pair a role belongs to, one line a pair, for a tooltip or an accessible
+// description ("Against Background: contrast 4.52:1, CIEDE2000 35.20, passes on the device").
+// Empty for a role that no pair checks.
+QString RoleAdviceText(const ThemeColours& colours, int role);

@@ -1,0 +1,334 @@
+#include "advice/ColourSuggestion.h"
+#include "advice/ColourVision.h"
+#include "model/ThemeFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(ThemeColours)
+Q_DECLARE_METATYPE(ColourView)
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run Zqtheme(const QStringList& arguments, const QString& workingDirectory = {})
+{
+    QProcess process;
+    process.setWorkingDirectory(workingDirectory);
+    process.start(QStringLiteral(ZQTHEME_PATH), arguments);
+    process.waitForFinished(30000);
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+ThemeColours Smart()
+{
+    ThemeTable table;
+    FillBuiltInThemes(table);
+    return table[0].colours;
+}
+
+// Writes the colours as a theme file in the folder and gives its path.
+QString WriteTheme(const QTemporaryDir& dir, const QString& name, const ThemeColours& colours)
+{
+    const QString path = dir.filePath(name + QStringLiteral(".thm"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(FormatThemeLine(name, colours).toLatin1());
+    return path;
+}
+
+ThemeColours With(ThemeColours colours, ColourRole role, ColourValue colour)
+{
+    colours[RoleIndex(role)] = colour;
+    return colours;
+}
+
+ThemeColours GreyLike()
+{
+    const ColourValue grey = MakeColour(184, 184, 184);
+    ThemeColours colours = With(Smart(), ColourRole::Background, grey);
+    colours = With(colours, ColourRole::SetpointIconsFrames, grey);
+    return With(colours, ColourRole::BatteryMasterFrame, grey);
+}
+
+QList<QByteArray> Lines(const QByteArray& out)
+{
+    QList<QByteArray> lines = out.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+const QStringList BuiltInSources{"Internal - ZQ Smart",
+                                 "Internal - ZQ Colour Blind",
+                                 "Internal - ZQ Candy",
+                                 "Internal - ZQ Monochrome Black",
+                                 "Internal - ZQ Monochrome White",
+                                 "Internal - ZQ Monochrome Green"};
+
+} // namespace
+
+class TestCliAdvice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void checkOnTheDevice_data();
+    void checkOnTheDevice();
+    void checkWithAdvice();
+    void everyBuiltInTheme();
+    void suggest_data();
+    void suggest();
+    void suggestFindsNothing();
+    void renderViews_data();
+    void renderViews();
+    void refusals_data();
+    void refusals();
+};
+
+void TestCliAdvice::checkOnTheDevice_data()
+{
+    QTest::addColumn<ThemeColours>("colours");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<int>("markedRow"); // 1 to 14, or 0 when no row differs
+    QTest::addColumn<QByteArray>("markedLine");
+
+    QTest::newRow("built-in theme as it is") << Smart() << 0 << 0 << QByteArray();
+    // Distance exactly 15 passes; the panel shows blue 222, which is under 15.
+    QTest::newRow("blue at the limit's edge")
+        << With(Smart(), ColourRole::DiluentLabel, MakeColour(0, 0, 225)) << 0 << 11
+        << QByteArray("Main background R 000 G 000 B 000 - Menu annunciator foreground R 000 G 000 "
+                      "B 222 - Distance 15 - Limit 15 - device fails, chosen colours pass");
+    // Red 25 takes the high limit and fails; the panel shows red 24, under the low limit's sum.
+    QTest::newRow("red at the limit's switch")
+        << With(Smart(), ColourRole::DecoNstText, MakeColour(25, 0, 0)) << 1 << 8
+        << QByteArray("Main background R 000 G 000 B 000 - Deco NST foreground R 024 G 000 B 000 - "
+                      "Distance 24 - Limit 15 - device passes, chosen colours fail");
+}
+
+void TestCliAdvice::checkOnTheDevice()
+{
+    QFETCH(ThemeColours, colours);
+    QFETCH(int, exitCode);
+    QFETCH(int, markedRow);
+    QFETCH(QByteArray, markedLine);
+
+    QTemporaryDir dir;
+    const Run run = Zqtheme({"check", "--device", WriteTheme(dir, "Edge", colours)});
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    const QList<QByteArray> lines = Lines(run.out);
+    QCOMPARE(lines.size(), 15);
+    QCOMPARE(lines.first(), QByteArray("Colour Distance Checks"));
+    for (int row = 1; row <= 14; ++row) {
+        if (row == markedRow)
+            QCOMPARE(lines.at(row), markedLine);
+        else
+            QVERIFY2(!lines.at(row).contains("chosen colours"), lines.at(row).constData());
+    }
+}
+
+void TestCliAdvice::checkWithAdvice()
+{
+    const Run smart = Zqtheme({"check", "--advice", "Internal - ZQ Smart"});
+    QCOMPARE(smart.exitCode, 0);
+    const QList<QByteArray> lines = Lines(smart.out);
+    QCOMPARE(lines.size(), 29);
+    const Run plain = Zqtheme({"check", "Internal - ZQ Smart"});
+    const QList<QByteArray> plainLines = Lines(plain.out);
+    for (int row = 1; row <= 14; ++row)
+        QCOMPARE(lines.at(2 * row - 1), plainLines.at(row));
+    QCOMPARE(lines.at(2), QByteArray("  contrast 21.00:1 - CIEDE2000 100.00"));
+    // Pure blue on black passes the rule at 2.44:1.
+    QVERIFY2(lines.at(22).startsWith("  contrast 2.44:1 - CIEDE2000 "), lines.at(22).constData());
+    QVERIFY(lines.at(22).endsWith(" - hard to read"));
+
+    // The exit status stays the rule's verdict.
+    QTemporaryDir dir;
+    const Run grey = Zqtheme({"check", "--advice", WriteTheme(dir, "Grey", GreyLike())});
+    QCOMPARE(grey.exitCode, 1);
+    QCOMPARE(Lines(grey.out).at(4), QByteArray("  contrast 1.00:1 - CIEDE2000 0.00"));
+}
+
+void TestCliAdvice::everyBuiltInTheme()
+{
+    QTemporaryDir dir;
+    for (const QString& source : BuiltInSources) {
+        const Run check = Zqtheme({"check", "--device", "--advice", source});
+        QVERIFY2(check.exitCode == 0, qPrintable(source));
+        QCOMPARE(Lines(check.out).size(), 29);
+        const Run suggest = Zqtheme({"suggest", source, "0"});
+        QVERIFY2(suggest.exitCode == 0, qPrintable(source + suggest.err));
+        const int kind = int(BuiltInSources.indexOf(source) % 4);
+        const Run render = Zqtheme({"render", source, "-o", "shot.png", "--device", "--cvd",
+                                    ColourViewKey(ColourView(int(ColourView::Protanopia) + kind))},
+                                   dir.path());
+        QVERIFY2(render.exitCode == 0, qPrintable(source + render.err));
+        QCOMPARE(QImage(dir.filePath("shot.png")).size(), QSize(480, 320));
+    }
+}
+
+void TestCliAdvice::suggest_data()
+{
+    QTest::addColumn<ThemeColours>("colours");
+    QTest::addColumn<QString>("roleArgument");
+    QTest::addColumn<int>("role");
+
+    QTest::newRow("grey-like background") << GreyLike() << "0" << 0;
+    QTest::newRow("grey-like frames by number") << GreyLike() << "4" << 4;
+    QTest::newRow("grey-like frames by name") << GreyLike() << "setpoint, icons & frames" << 4;
+    QTest::newRow("battery master") << GreyLike() << "Battery Master Frame" << 5;
+    QTest::newRow("a passing role keeps its device colour") << Smart() << "1" << 1;
+}
+
+void TestCliAdvice::suggest()
+{
+    QFETCH(ThemeColours, colours);
+    QFETCH(QString, roleArgument);
+    QFETCH(int, role);
+
+    QTemporaryDir dir;
+    const Run run = Zqtheme({"suggest", WriteTheme(dir, "Theme", colours), roleArgument});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    const ColourSuggestion expected = SuggestColour(colours, role);
+    QVERIFY(expected);
+    QCOMPARE(run.out, QString::asprintf("#%02X%02X%02X CIEDE2000 %.2f\n", RedOf(expected.colour),
+                                        GreenOf(expected.colour), BlueOf(expected.colour),
+                                        expected.difference)
+                          .toLatin1());
+}
+
+void TestCliAdvice::suggestFindsNothing()
+{
+    // Eleven colours on a 3 x 3 grid of red and green crowd out every background.
+    ThemeColours crowded = Smart();
+    const ColourRole onBackground[] = {
+        ColourRole::GeneralForegroundText, ColourRole::SetpointIconsFrames,
+        ColourRole::BatteryMasterFrame,    ColourRole::BatteryBlockNormal,
+        ColourRole::BatteryBlockLow,       ColourRole::ScrubberNormal,
+        ColourRole::ScrubberLow,           ColourRole::DecoNstText,
+        ColourRole::DecoTtsText,           ColourRole::MenuItemText,
+        ColourRole::DiluentLabel};
+    const int steps[] = {43, 128, 213};
+    int next = 0;
+    for (ColourRole role : onBackground) {
+        crowded[RoleIndex(role)] = MakeColour(steps[next % 3], steps[next / 3 % 3], 128);
+        ++next;
+    }
+    QTemporaryDir dir;
+    const Run run = Zqtheme({"suggest", WriteTheme(dir, "Crowded", crowded), "Background"});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(run.err, QByteArray("zqtheme: no device colour for Background passes all 11 of its "
+                                 "checked pairs: the other colours leave no room between them\n"));
+}
+
+void TestCliAdvice::renderViews_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QList<ColourView>>("views"); // applied in order to the theme's colour
+
+    for (ColourView view : ColourViews) {
+        if (IsColourVisionDeficiency(view))
+            QTest::addRow("%s", qPrintable(ColourViewKey(view)))
+                << QStringList{"--cvd", ColourViewKey(view)} << QList<ColourView>{view};
+    }
+    QTest::newRow("device") << QStringList{"--device"} << QList<ColourView>{ColourView::Device};
+    QTest::newRow("device, then deuteranopia")
+        << QStringList{"--cvd", "deuteranopia", "--device"}
+        << QList<ColourView>{ColourView::Device, ColourView::Deuteranopia};
+    QTest::newRow("as chosen") << QStringList{} << QList<ColourView>{};
+}
+
+// One colour in every role fills the whole thumbnail, so each pixel is that colour as viewed.
+void TestCliAdvice::renderViews()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QList<ColourView>, views);
+
+    for (ColourValue colour : {MakeColour(255, 128, 0), MakeColour(30, 160, 90)}) {
+        ThemeColours colours{};
+        colours.fill(colour);
+        QTemporaryDir dir;
+        const Run run = Zqtheme(QStringList{"render", WriteTheme(dir, "One", colours), "-o",
+                                            "shot.png", "--thumbnail"} +
+                                    options,
+                                dir.path());
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.err.isEmpty(), run.err.constData());
+        ColourValue seen = colour;
+        for (ColourView view : views)
+            seen = ViewColour(seen, view);
+        const QImage image(dir.filePath("shot.png"));
+        QCOMPARE(image.size(), QSize(200, 120));
+        for (const QPoint& at : {QPoint(0, 0), QPoint(100, 60), QPoint(199, 119), QPoint(37, 81)})
+            QCOMPARE(image.pixelColor(at), QColor(RedOf(seen), GreenOf(seen), BlueOf(seen)));
+    }
+}
+
+void TestCliAdvice::refusals_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("message");
+
+    const QString smart = QStringLiteral("Internal - ZQ Smart");
+    QTest::newRow("unknown kind")
+        << QStringList{"render", smart, "-o", "x.png", "--cvd", "red"} << 2
+        << QByteArray("zqtheme: --cvd must be one of protanopia, deuteranopia, tritanopia, "
+                      "achromatopsia, not \"red\"");
+    QTest::newRow("device is no deficiency")
+        << QStringList{"render", smart, "-o", "x.png", "--cvd", "device"} << 2
+        << QByteArray("not \"device\"");
+    QTest::newRow("kind in capitals")
+        << QStringList{"render", smart, "-o", "x.png", "--cvd", "Protanopia"} << 2
+        << QByteArray("not \"Protanopia\"");
+    QTest::newRow("check draws nothing")
+        << QStringList{"check", smart, "--cvd", "tritanopia"} << 2
+        << QByteArray("zqtheme: option \"--cvd\" does not apply to this command");
+    QTest::newRow("advice is not a render option")
+        << QStringList{"render", smart, "-o", "x.png", "--advice"} << 2
+        << QByteArray("zqtheme: option \"--advice\" does not apply to this command");
+    QTest::newRow("suggest takes no options")
+        << QStringList{"suggest", smart, "0", "--device"} << 2
+        << QByteArray("zqtheme: option \"--device\" does not apply to this command");
+    QTest::newRow("unnamed role") << QStringList{"suggest", smart, "18"} << 2
+                                  << QByteArray("zqtheme: ROLE must be a number from 0 to 17 or a "
+                                                "role's name, not \"18\"");
+    QTest::newRow("no such role name")
+        << QStringList{"suggest", smart, "Sky"} << 2 << QByteArray("not \"Sky\"");
+    QTest::newRow("suggest without a role")
+        << QStringList{"suggest", smart} << 2 << QByteArray("zqtheme: too few arguments");
+    QTest::newRow("suggest on a missing file") << QStringList{"suggest", "missing.thm", "0"} << 2
+                                               << QByteArray("zqtheme: cannot open theme file");
+}
+
+void TestCliAdvice::refusals()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, message);
+
+    QTemporaryDir dir;
+    const Run run = Zqtheme(arguments, dir.path());
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY(run.out.isEmpty());
+    QVERIFY2(run.err.startsWith("zqtheme: "), run.err.constData());
+    QVERIFY2(run.err.contains(message), run.err.constData());
+    QVERIFY(QDir(dir.path()).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestCliAdvice)
+#include "tst_cli_advice.moc"
