@@ -12,6 +12,7 @@
 #include "support/StatusLog.h"
 
 #include <QAction>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -90,10 +91,13 @@ bool CZQTesselThemeDesignerApp::ProcessCommandLine(const CommandLine& commandLin
 {
     m_document = std::make_unique<CZQTesselThemeDesignerDoc>();
     // The built-in themes fill the table whether or not a file is opened next, so that the theme
-    // list and the upload dialog offer them either way.
-    // A fresh document has nothing to save, so neither step asks the user anything.
+    // list and the upload dialog offer them either way. A fresh document has nothing to save, so
+    // neither step asks the user anything.
     m_document->OnNewDocument();
-    if (!commandLine.themeFile.isEmpty() && !m_document->OnOpenDocument(commandLine.themeFile))
+    // The file's full path goes to the title and the recent-file list, which outlive the folder
+    // the program was started in.
+    if (!commandLine.themeFile.isEmpty() &&
+        !m_document->OnOpenDocument(QFileInfo(commandLine.themeFile).absoluteFilePath()))
         return false;
 
     // The views take the prepared document as their initial update.

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QProcess>
 #include <QTest>
@@ -154,10 +155,16 @@ void TestApplication::namedFileOpens()
     ThemeTable builtIns{};
     FillBuiltInThemes(builtIns);
 
+    // Named as a file manager or a shell in its folder would name it.
+    const QString startFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir->path()));
     App().SetLogFolder(LogFolder());
-    QVERIFY(App().InitInstance(Parse({"--no-splash", path})));
+    const bool started = App().InitInstance(Parse({"--no-splash", "Deep Blue.thm"}));
+    QVERIFY(QDir::setCurrent(startFolder));
+    QVERIFY(started);
     const CZQTesselThemeDesignerDoc& document = *App().Document();
     QCOMPARE(document.PathName(), path);
+    QCOMPARE(document.RecentFiles().Entries().value(0), path);
     QCOMPARE(document.EditedColours(), builtIns[1].colours);
     QVERIFY(!document.IsBuiltInLoaded());
     // The built-in themes are there for the theme list even though a file was opened.
