@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QIcon>
 
 #include <cstdio>
 
@@ -24,6 +25,17 @@ void Print(std::FILE* stream, const QString& text)
     std::fwrite(bytes.constData(), 1, bytes.size(), stream);
     if (!bytes.endsWith('\n'))
         std::fputc('\n', stream);
+}
+
+// The program's icon in the sizes window frames and task bars draw. The window system is handed
+// every size an icon has when a window is shown; the large ones are the desktop entry's.
+QIcon WindowIcon()
+{
+    const QIcon full = ApplicationIcon();
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64})
+        icon.addPixmap(full.pixmap(size));
+    return icon;
 }
 
 } // namespace
@@ -65,7 +77,7 @@ bool CZQTesselThemeDesignerApp::InitInstance(const CommandLine& commandLine)
     setApplicationName(ProfileApplication);
     setApplicationVersion(VersionInfo::GetDisplayVersion());
     // Every window and dialog, the About box included, shows it.
-    setWindowIcon(ApplicationIcon());
+    setWindowIcon(WindowIcon());
 
     CSplashWnd::SetSplashAllowed(commandLine.showSplash);
     if (!ProcessCommandLine(commandLine))
