@@ -21,10 +21,8 @@ int main(int argc, char* argv[])
         QStyle::StandardPixmap icon;
         int items;
     } menus[] = {
-        {"&File", QStyle::SP_DialogOpenButton, 6},
-        {"&Edit", QStyle::SP_ArrowBack, 2},
-        {"&View", QStyle::SP_DesktopIcon, 3},
-        {"&Tools", QStyle::SP_DriveHDIcon, 3},
+        {"&File", QStyle::SP_DialogOpenButton, 6}, {"&Edit", QStyle::SP_ArrowBack, 2},
+        {"&View", QStyle::SP_DesktopIcon, 3},      {"&Tools", QStyle::SP_DriveHDIcon, 3},
         {"&Help", QStyle::SP_DialogHelpButton, 2},
     };
     QToolBar* toolbar = window.addToolBar(QStringLiteral("Standard"));

@@ -80,8 +80,7 @@ int main(int argc, char* argv[])
             pollfd ready{connection, POLLIN, 0};
             poll(&ready, 1, 100);
             if (waitpid(pid, nullptr, WNOHANG) == pid) {
-                std::fputs("startup_probe: the program ended before it painted a window\n",
-                           stderr);
+                std::fputs("startup_probe: the program ended before it painted a window\n", stderr);
                 return 1;
             }
             continue;
@@ -97,8 +96,8 @@ int main(int argc, char* argv[])
         } else if (event.type == damageEvent + XDamageNotify) {
             const auto* damage = reinterpret_cast<const XDamageNotifyEvent*>(&event);
             if (mapped && damage->drawable == mapped) {
-                const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(
-                    Clock::now() - start);
+                const auto elapsed =
+                    std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
                 const long resident = ResidentKiB(pid);
                 EndProgram(pid);
                 std::printf("%.1f %ld\n", elapsed.count() / 1000.0, resident);
