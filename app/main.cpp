@@ -1,14 +1,7 @@
-#include "frame/CMainFrame.h"
-#include "model/CZQTesselThemeDesignerDoc.h"
-
-#include <QApplication>
+#include "application/CZQTesselThemeDesignerApp.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    CZQTesselThemeDesignerDoc document;
-    document.OnNewDocument();
-    CMainFrame frame(document);
-    frame.show();
-    return app.exec();
+    CZQTesselThemeDesignerApp app(argc, argv);
+    return app.Run();
 }

@@ -1,0 +1,84 @@
+#include "CAboutDlg.h"
+
+#include "application/VersionInfo.h"
+#include "controls/CHyperLink.h"
+#include "designer/DialogUnits.h"
+#include "shell/ProgramSettings.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// The maker's lines with their top in dialog units: name and postal address, then telephone
+// and fax after a gap.
+struct MakerLine
+{
+    int top;
+    const char* text;
+};
+
+const MakerLine MakerLines[] = {
+    {40, "ZQ"},
+    {50, "Harbour Works"},
+    {60, "1 Quay Road"},
+    {70, "Seatown"},
+    {80, "Dorset"},
+    {90, "DT0 0ZQ"},
+    {100, "United Kingdom"},
+    {120, "Telephone: +44 1632 960000"},
+    {130, "Fax: +44 1632 960001"},
+};
+
+QLabel* AddText(QWidget* parent, const QString& text, const QRect& rect)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(rect);
+    return label;
+}
+
+} // namespace
+
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("About ZQTesselThemeDesigner"));
+    QFont dialogFont = font();
+    dialogFont.setPointSize(8);
+    setFont(dialogFont);
+    setFixedSize(DialogRect(0, 0, 283, 181).size());
+
+    auto* icon = new QLabel(this);
+    const QRect iconRect = DialogRect(14, 14, 21, 20);
+    icon->setGeometry(iconRect);
+    icon->setPixmap(QApplication::windowIcon().pixmap(iconRect.size().boundedTo(QSize(32, 32))));
+
+    m_version = AddText(this, QStringLiteral("ZQ Tessel Theme Designer Version x.x.x.x"),
+                        DialogRect(40, 20, 236, 8));
+    for (const MakerLine& line : MakerLines)
+        AddText(this, QString::fromLatin1(line.text), DialogRect(40, line.top, 236, 8));
+
+    m_homePage = new CHyperLink(QStringLiteral("ZQ Home Page"), this);
+    m_homePage->setGeometry(DialogRect(40, 150, 170, 8));
+    m_email = new CHyperLink(QStringLiteral("ZQ E Mail"), this);
+    m_email->setGeometry(DialogRect(40, 160, 170, 8));
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setGeometry(DialogRect(226, 160, 50, 14));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    OnInitDialog();
+    ok->setFocus();
+}
+
+void CAboutDlg::OnInitDialog()
+{
+    m_email->SetURL(ReadAddress(EmailAddressEntry));
+    m_email->SetUnderline(CHyperLink::UnderlineAlways);
+    m_homePage->SetURL(ReadAddress(WebsiteAddressEntry));
+    m_homePage->SetUnderline(CHyperLink::UnderlineAlways);
+
+    m_version->setText(QStringLiteral("ZQ Tessel Theme Designer ") +
+                       VersionInfo::GetDisplayVersion());
+}

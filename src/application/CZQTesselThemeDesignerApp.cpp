@@ -1,0 +1,136 @@
+#include "CZQTesselThemeDesignerApp.h"
+
+#include "application/CAboutDlg.h"
+#include "application/CSplashWnd.h"
+#include "application/CommandLine.h"
+#include "application/VersionInfo.h"
+#include "frame/CMainFrame.h"
+#include "model/CZQTesselThemeDesignerDoc.h"
+#include "resources/ResourceIds.h"
+#include "resources/icons/ApplicationIcon.h"
+#include "shell/ProgramSettings.h"
+#include "support/StatusLog.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QIcon>
+
+#include <cstdio>
+
+namespace {
+
+void Print(std::FILE* stream, const QString& text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, bytes.size(), stream);
+    if (!bytes.endsWith('\n'))
+        std::fputc('\n', stream);
+}
+
+// The program's icon in the sizes window frames and task bars draw. The window system is handed
+// every size an icon has when a window is shown; the large ones are the desktop entry's.
+QIcon WindowIcon()
+{
+    const QIcon full = ApplicationIcon();
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64})
+        icon.addPixmap(full.pixmap(size));
+    return icon;
+}
+
+} // namespace
+
+CZQTesselThemeDesignerApp::CZQTesselThemeDesignerApp(int& argc, char** argv)
+    : QApplication(argc, argv)
+{}
+
+CZQTesselThemeDesignerApp::~CZQTesselThemeDesignerApp() = default;
+
+int CZQTesselThemeDesignerApp::Run()
+{
+    const CommandLine commandLine = ParseCommandLine(arguments());
+    switch (commandLine.action) {
+    case CommandLine::Action::ShowHelp:
+    case CommandLine::Action::ShowVersion:
+        Print(stdout, commandLine.text);
+        return 0;
+    case CommandLine::Action::Refuse:
+        Print(stderr, commandLine.text);
+        return UsageStatus;
+    case CommandLine::Action::Run:
+        break;
+    }
+    if (!InitInstance(commandLine))
+        return ExitInstance(StartupFailedStatus);
+    return ExitInstance(exec());
+}
+
+bool CZQTesselThemeDesignerApp::InitInstance(const CommandLine& commandLine)
+{
+    StartStatusLog();
+    StatusLog::Global().WriteLine(QStringLiteral("ZQ Tessel Theme Designer Startup"));
+    StatusLog::Global().WriteLine(QStringLiteral("Program Version ") +
+                                  VersionInfo::GetDisplayVersion());
+
+    // The profile, the recent-file list and the window state live under this identity.
+    setOrganizationName(ProfileOrganization);
+    setApplicationName(ProfileApplication);
+    setApplicationVersion(VersionInfo::GetDisplayVersion());
+    // Every window and dialog, the About box included, shows it.
+    setWindowIcon(WindowIcon());
+
+    CSplashWnd::SetSplashAllowed(commandLine.showSplash);
+    if (!ProcessCommandLine(commandLine))
+        return false;
+
+    m_mainFrame->show();
+    CSplashWnd::ShowSplashScreen(m_mainFrame.get());
+    return true;
+}
+
+void CZQTesselThemeDesignerApp::StartStatusLog()
+{
+    StatusLog& log = StatusLog::Global();
+    if (m_logFolder.isEmpty())
+        log.Start();
+    else
+        log.StartIn(m_logFolder);
+    log.SetTimestamp(true);
+    log.SetEnabled(true);
+}
+
+bool CZQTesselThemeDesignerApp::ProcessCommandLine(const CommandLine& commandLine)
+{
+    m_document = std::make_unique<CZQTesselThemeDesignerDoc>();
+    // The built-in themes fill the table whether or not a file is opened next, so that the theme
+    // list and the upload dialog offer them either way. A fresh document has nothing to save, so
+    // neither step asks the user anything.
+    m_document->OnNewDocument();
+    // The file's full path goes to the title and the recent-file list, which outlive the folder
+    // the program was started in.
+    if (!commandLine.themeFile.isEmpty() &&
+        !m_document->OnOpenDocument(QFileInfo(commandLine.themeFile).absoluteFilePath()))
+        return false;
+
+    // The views take the prepared document as their initial update.
+    m_mainFrame = std::make_unique<CMainFrame>(*m_document);
+    QAction* about = m_mainFrame->Action(Ids::AppAbout);
+    connect(about, &QAction::triggered, this, &CZQTesselThemeDesignerApp::OnAppAbout);
+    about->setEnabled(true);
+    return true;
+}
+
+void CZQTesselThemeDesignerApp::OnAppAbout()
+{
+    CAboutDlg about(m_mainFrame.get());
+    about.exec();
+}
+
+int CZQTesselThemeDesignerApp::ExitInstance(int status)
+{
+    // Whatever the windows and the document still do on their way out comes before the last line.
+    m_mainFrame.reset();
+    m_document.reset();
+    StatusLog::Global().WriteLine(QStringLiteral("ZQ Tessel Theme Designer Shutdown"));
+    return status;
+}

@@ -1,0 +1,74 @@
+#include "tst_application.h"
+
+#include "application/CSplashWnd.h"
+#include "application/CZQTesselThemeDesignerApp.h"
+#include "model/ThemeFile.h"
+#include "model/ThemeRecord.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+
+void TestApplication::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestApplication::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    const QString store = m_dir->filePath(QStringLiteral("store"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, store);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, store + "-system");
+    CSplashWnd::SetSplashAllowed(true);
+}
+
+void TestApplication::cleanup()
+{
+    delete CSplashWnd::Current();
+}
+
+QString TestApplication::LogFolder() const
+{
+    return m_dir->filePath(QStringLiteral("log"));
+}
+
+// The log's messages without their timestamps; every line must carry one.
+QStringList TestApplication::LogMessages() const
+{
+    QFile file(QDir(LogFolder()).filePath(QStringLiteral("StatusLog.txt")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList messages;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray& line : lines) {
+        if (line.isEmpty())
+            continue;
+        const qsizetype separator = line.indexOf(" : ");
+        if (!line.endsWith('\r') || separator != 19)
+            return {QStringLiteral("malformed line: ") + QString::fromLatin1(line)};
+        messages << QString::fromLatin1(line.mid(separator + 3).chopped(1));
+    }
+    return messages;
+}
+
+QString TestApplication::WriteTheme(const QString& fileName)
+{
+    ThemeTable table{};
+    FillBuiltInThemes(table);
+    const QString path = m_dir->filePath(fileName);
+    if (!WriteThemeFile(path, table[1].colours))
+        return {};
+    return path;
+}
+
+// One application object for the whole run, as in the program.
+int main(int argc, char* argv[])
+{
+    CZQTesselThemeDesignerApp app(argc, argv);
+    TestApplication test;
+    return QTest::qExec(&test, argc, argv);
+}
