@@ -114,9 +114,60 @@ void CXColorStatic::SetNotify(bool notify)
     setFocusPolicy(notify ? Qt::StrongFocus : Qt::NoFocus);
 }
 
+// A form holds dozens of these controls and repaints them all whenever one colour changes; laying
+// out their texts costs far more than copying a picture. The picture is drawn again only when
+// something it is drawn from has changed. On a background that is not opaque the control shows
+// what lies beneath it, so it is drawn in place.
 void CXColorStatic::paintEvent(QPaintEvent*)
 {
+    if (m_backgroundColour.alpha() != 255) {
+        QPainter painter(this);
+        Draw(painter);
+        return;
+    }
+    const Look look = CurrentLook();
+    if (m_picture.isNull() || look != m_pictureLook) {
+        m_picture = QPixmap((QSizeF(size()) * look.pixelRatio).toSize());
+        m_picture.setDevicePixelRatio(look.pixelRatio);
+        QPainter artwork(&m_picture);
+        // As a painter on the control itself starts.
+        artwork.setPen(palette().color(foregroundRole()));
+        artwork.setBackground(palette().brush(backgroundRole()));
+        artwork.setFont(font());
+        artwork.setLayoutDirection(layoutDirection());
+        Draw(artwork);
+        m_pictureLook = look;
+    }
     QPainter painter(this);
+    painter.drawPixmap(0, 0, m_picture);
+}
+
+CXColorStatic::Look CXColorStatic::CurrentLook() const
+{
+    return Look{size(),
+                devicePixelRatioF(),
+                text(),
+                m_textColour,
+                m_backgroundColour,
+                m_font,
+                font(),
+                int(alignment()),
+                m_textOffset,
+                m_icon.cacheKey(),
+                contentsRect(),
+                frameStyle(),
+                lineWidth(),
+                midLineWidth(),
+                palette().cacheKey(),
+                style(),
+                isEnabled(),
+                isActiveWindow(),
+                hasFocus(),
+                layoutDirection()};
+}
+
+void CXColorStatic::Draw(QPainter& painter)
+{
     painter.fillRect(rect(), m_backgroundColour);
 
     if (!m_icon.isNull()) {

@@ -11,6 +11,11 @@
 #include <QTest>
 #include <QUrl>
 
+#include <functional>
+
+using StaticChange = std::function<void(CXColorStatic&)>;
+Q_DECLARE_METATYPE(StaticChange)
+
 namespace {
 
 class ScriptedLinkPrompts : public LinkPrompts
@@ -97,6 +102,8 @@ private slots:
     void sizeAloneAfterClearedBold();
     void verticalCentringDrawsOneLine();
     void paintsOwnColours();
+    void repaintShowsEveryChange_data();
+    void repaintShowsEveryChange();
     void notifyingStaticReportsClicks();
     void notifyingStaticIsPressable();
 };
@@ -344,6 +351,54 @@ void TestControls::paintsOwnColours()
     image = chip.grab().toImage();
     QCOMPARE(image.pixelColor(16, 10), QColor(200, 100, 0));
     QVERIFY(image.pixelColor(0, 10) != QColor(200, 100, 0));
+}
+
+// A static keeps its last picture; each change must show at the next paint, exactly as on a
+// static that has never been painted.
+void TestControls::repaintShowsEveryChange_data()
+{
+    QTest::addColumn<StaticChange>("change");
+    QTest::newRow("text") << StaticChange([](CXColorStatic& s) { s.SetText("Warning Text"); });
+    QTest::newRow("text colour") << StaticChange(
+        [](CXColorStatic& s) { s.SetTextColour(QColor(255, 0, 0)); });
+    QTest::newRow("background") << StaticChange(
+        [](CXColorStatic& s) { s.SetBackgroundColour(QColor(0, 0, 128)); });
+    QTest::newRow("bold") << StaticChange([](CXColorStatic& s) { s.SetBold(true); });
+    QTest::newRow("size without repaint")
+        << StaticChange([](CXColorStatic& s) { s.SetFontSize(14); });
+    QTest::newRow("offset") << StaticChange([](CXColorStatic& s) { s.SetTextOffset({6, 2}); });
+    QTest::newRow("alignment") << StaticChange(
+        [](CXColorStatic& s) { s.setAlignment(Qt::AlignRight | Qt::AlignTop); });
+    QTest::newRow("frame") << StaticChange([](CXColorStatic& s) { s.setFrameShape(QFrame::Box); });
+    QTest::newRow("size") << StaticChange([](CXColorStatic& s) { s.resize(90, 30); });
+    QTest::newRow("own font") << StaticChange([](CXColorStatic& s) {
+        QFont larger = s.font();
+        larger.setPointSize(larger.pointSize() + 4);
+        s.setFont(larger);
+    });
+}
+
+void TestControls::repaintShowsEveryChange()
+{
+    QFETCH(StaticChange, change);
+    const auto setUp = [](CXColorStatic& label) {
+        label.resize(120, 24);
+        label.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label.SetBackgroundColour(QColor(255, 255, 255));
+        label.SetTextColour(QColor(0, 0, 0));
+        label.SetText(QStringLiteral("Background"));
+    };
+    CXColorStatic painted;
+    setUp(painted);
+    const QImage before = painted.grab().toImage();
+    change(painted);
+
+    CXColorStatic fresh;
+    setUp(fresh);
+    change(fresh);
+    const QImage after = fresh.grab().toImage();
+    QVERIFY(after != before);
+    QCOMPARE(painted.grab().toImage(), after);
 }
 
 void TestControls::notifyingStaticReportsClicks()
