@@ -30,6 +30,15 @@ BoundedReadResult Opened(QFile& file)
     return result;
 }
 
+// Nothing of what was read is handed on when it goes past the limit.
+BoundedReadResult Oversized(const QString& error)
+{
+    BoundedReadResult result;
+    result.status = BoundedReadResult::Status::TooLarge;
+    result.error = error;
+    return result;
+}
+
 } // namespace
 
 bool OpenRegularFile(QFile& file, QString* error)
@@ -69,11 +78,8 @@ BoundedReadResult ReadWholeFile(const QString& path, qint64 limit)
     if (!result)
         return result;
     result.bytes = file.read(limit + 1);
-    if (result.bytes.size() > limit) {
-        result.bytes.clear();
-        result.status = BoundedReadResult::Status::TooLarge;
-        result.error = QStringLiteral("the file is larger than %1 bytes").arg(limit);
-    }
+    if (result.bytes.size() > limit)
+        return Oversized(QStringLiteral("the file is larger than %1 bytes").arg(limit));
     return result;
 }
 
@@ -85,10 +91,7 @@ BoundedReadResult ReadFirstLineBytes(const QString& path, qint64 limit)
         return result;
     // Stops after the line feed or after one byte more than the limit, whichever comes first.
     result.bytes = file.readLine(limit + 2);
-    if (!result.bytes.endsWith('\n') && result.bytes.size() > limit) {
-        result.bytes.clear();
-        result.status = BoundedReadResult::Status::TooLarge;
-        result.error = QStringLiteral("the first line is longer than %1 bytes").arg(limit);
-    }
+    if (!result.bytes.endsWith('\n') && result.bytes.size() > limit)
+        return Oversized(QStringLiteral("the first line is longer than %1 bytes").arg(limit));
     return result;
 }
