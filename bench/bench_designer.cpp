@@ -1,3 +1,4 @@
+#include "bench/GuiBenchmarks.h"
 #include "designer/CColourBar.h"
 #include "designer/CZQTesselThemeDesignerView.h"
 #include "model/CZQTesselThemeDesignerDoc.h"
@@ -44,23 +45,12 @@ void PickColour(benchmark::State& state)
 }
 
 // Role 1 is checked against the background; role 9 also switches nothing but the thumbnails.
-BENCHMARK(PickColour)
-    ->Arg(1)
-    ->Arg(9)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(15)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(PickColour)->Arg(1)->Arg(9)->Apply(RepeatedInMicroseconds);
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunGuiBenchmarks<QApplication>(argc, argv);
 }

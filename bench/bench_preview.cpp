@@ -1,3 +1,4 @@
+#include "bench/GuiBenchmarks.h"
 #include "model/ThemeRecord.h"
 #include "preview/ScreenGeometry.h"
 #include "preview/ScreenRenderer.h"
@@ -65,21 +66,11 @@ void FullRedraw(benchmark::State& state)
     }
 }
 
-BENCHMARK(FullRedraw)
-    ->DenseRange(0, ScreenCount - 1)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(15)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(FullRedraw)->DenseRange(0, ScreenCount - 1)->Apply(RepeatedInMicroseconds);
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunGuiBenchmarks<QGuiApplication>(argc, argv);
 }
