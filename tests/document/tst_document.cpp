@@ -4,7 +4,9 @@
 #include "model/ThemeFile.h"
 #include "model/UndoHistory.h"
 
+#include "common/ScriptedPrompts.h"
 #include "common/TestHelpers.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -27,42 +29,7 @@ const QString InvalidWarning =
     QStringLiteral("warn|ZQ Tessel Theme Designer.|Unable to save invalid theme.");
 const QString AskSaveTheme = QStringLiteral("ask|ZQTesselThemeDesigner|Save changes to the theme?");
 
-// Answers the document's questions from a script and writes down what it was asked, one line
-// per prompt: "kind|caption|text", or "open|title" and "save|title" for the file dialogs.
-class ScriptedPrompts : public DocumentPrompts
-{
-public:
-    QStringList asked;
-    QList<bool> answers;
-    QStringList files;
-    QList<FileDialogRequest> requests;
-
-    void Warn(const QString& caption, const QString& text) override
-    {
-        asked << QStringLiteral("warn|%1|%2").arg(caption, text);
-    }
-    bool AskYesNo(const QString& caption, const QString& text) override
-    {
-        asked << QStringLiteral("ask|%1|%2").arg(caption, text);
-        return answers.isEmpty() ? false : answers.takeFirst();
-    }
-    QString ChooseFileToOpen(const FileDialogRequest& request) override
-    {
-        return Choose(QStringLiteral("open"), request);
-    }
-    QString ChooseFileToSave(const FileDialogRequest& request) override
-    {
-        return Choose(QStringLiteral("save"), request);
-    }
-
-private:
-    QString Choose(const QString& kind, const FileDialogRequest& request)
-    {
-        asked << kind + QLatin1Char('|') + request.title;
-        requests << request;
-        return files.isEmpty() ? QString() : files.takeFirst();
-    }
-};
+using ScriptedPrompts = TestHelpers::ScriptedPrompts<>;
 
 // Counts live commands so that the history's ownership shows.
 class CountedCommand : public UNDO::Command

@@ -1,9 +1,11 @@
 #include "browser/CLeftView.h"
+#include "common/ScriptedPrompts.h"
 #include "controls/BrowseChooser.h"
 #include "controls/CBrowseCtrl.h"
 #include "designer/CZQTesselThemeDesignerView.h"
 #include "frame/CMainFrame.h"
 #include "frame/CustomizeDialog.h"
+#include "frame/FramePrompts.h"
 #include "model/CZQTesselThemeDesignerDoc.h"
 #include "model/ThemeFile.h"
 #include "resources/ResourceIds.h"
@@ -39,35 +41,13 @@ namespace {
 
 const QString SmartTitle = QStringLiteral("ZQ Smart - ZQ Tessel Theme Designer");
 
-// Answers the frame's questions from a script and writes down what it was asked, one line per
-// prompt: "kind|caption|text", "open|title", "save|title" or "folder|instruction|start".
-class ScriptedPrompts : public FramePrompts
+// The document's questions answered from a script, and the folder chooser too: it writes down
+// "folder|instruction|start".
+class ScriptedPrompts : public TestHelpers::ScriptedPrompts<FramePrompts>
 {
 public:
-    QStringList asked;
-    QList<bool> answers;
-    QStringList files;
     QStringList folders;
 
-    void Warn(const QString& caption, const QString& text) override
-    {
-        asked << QStringLiteral("warn|%1|%2").arg(caption, text);
-    }
-    bool AskYesNo(const QString& caption, const QString& text) override
-    {
-        asked << QStringLiteral("ask|%1|%2").arg(caption, text);
-        return answers.isEmpty() ? false : answers.takeFirst();
-    }
-    QString ChooseFileToOpen(const FileDialogRequest& request) override
-    {
-        asked << QStringLiteral("open|") + request.title;
-        return files.isEmpty() ? QString() : files.takeFirst();
-    }
-    QString ChooseFileToSave(const FileDialogRequest& request) override
-    {
-        asked << QStringLiteral("save|") + request.title;
-        return files.isEmpty() ? QString() : files.takeFirst();
-    }
     QString ChooseFolder(const QString& instruction, const QString& start) override
     {
         asked << QStringLiteral("folder|%1|%2").arg(instruction, start);
