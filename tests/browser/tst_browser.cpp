@@ -1,5 +1,6 @@
 #include "browser/CLeftView.h"
 #include "browser/CompareThemeRows.h"
+#include "common/TestHelpers.h"
 #include "model/CZQTesselThemeDesignerDoc.h"
 #include "model/ThemeFile.h"
 
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -91,12 +91,10 @@ void TestBrowser::initTestCase()
 
 void TestBrowser::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       m_dir->filePath(QStringLiteral("store")));
-    m_themeDirectory = m_dir->filePath(QStringLiteral("themes"));
-    QVERIFY(QDir().mkpath(m_themeDirectory));
+    m_dir = TestHelpers::FolderWithOwnSettings();
+    QVERIFY(m_dir);
+    m_themeDirectory = TestHelpers::MakeFolderIn(*m_dir, QStringLiteral("themes"));
+    QVERIFY(!m_themeDirectory.isEmpty());
 
     m_document = std::make_unique<Doc>();
     m_document->OnNewDocument();

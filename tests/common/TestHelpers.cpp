@@ -1,7 +1,9 @@
 #include "TestHelpers.h"
 
 #include <QByteArrayList>
+#include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTest>
 
 namespace TestHelpers {
@@ -16,6 +18,22 @@ bool WriteBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+std::unique_ptr<QTemporaryDir> FolderWithOwnSettings()
+{
+    auto folder = std::make_unique<QTemporaryDir>();
+    if (!folder->isValid())
+        return nullptr;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       folder->filePath(QStringLiteral("store")));
+    return folder;
+}
+
+QString MakeFolderIn(const QTemporaryDir& folder, const QString& name)
+{
+    const QString path = folder.filePath(name);
+    return QDir().mkpath(path) ? path : QString();
 }
 
 QByteArray ThemeLineWithFields(int fieldCount, const QByteArray& name, const QByteArray& tag,

@@ -2,15 +2,25 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QTemporaryDir>
 
-// Helpers every test executable shares: files in and out, theme lines of a chosen shape, and the
-// form of a failed zqtheme run.
+#include <memory>
+
+// Helpers every test executable shares: files in and out, a folder of its own for a test case,
+// theme lines of a chosen shape, and the form of a failed zqtheme run.
 namespace TestHelpers {
 
 // The file's bytes; empty when it cannot be read.
 QByteArray ReadBytes(const QString& path);
 // Writes the bytes, replacing the file; false when that fails.
 bool WriteBytes(const QString& path, const QByteArray& bytes);
+
+// A new temporary folder whose "store" holds the per-user settings from now on, so that what a
+// test case saves reaches neither the user's settings nor the next case; null when no folder can
+// be made.
+std::unique_ptr<QTemporaryDir> FolderWithOwnSettings();
+// A new empty folder of that name in the folder; its path, or empty when it cannot be made.
+QString MakeFolderIn(const QTemporaryDir& folder, const QString& name);
 
 // A theme line with the given number of fields: the tag, the name, colour fields holding the value
 // and, as the last field, "0". Fewer than three fields give the first ones only; none gives an

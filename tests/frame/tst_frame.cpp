@@ -1,5 +1,6 @@
 #include "browser/CLeftView.h"
 #include "common/ScriptedPrompts.h"
+#include "common/TestHelpers.h"
 #include "controls/BrowseChooser.h"
 #include "controls/CBrowseCtrl.h"
 #include "designer/CZQTesselThemeDesignerView.h"
@@ -23,7 +24,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -174,12 +174,10 @@ void TestFrame::initTestCase()
 
 void TestFrame::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       m_dir->filePath(QStringLiteral("store")));
-    m_themeDirectory = m_dir->filePath(QStringLiteral("themes"));
-    QVERIFY(QDir().mkpath(m_themeDirectory));
+    m_dir = TestHelpers::FolderWithOwnSettings();
+    QVERIFY(m_dir);
+    m_themeDirectory = TestHelpers::MakeFolderIn(*m_dir, QStringLiteral("themes"));
+    QVERIFY(!m_themeDirectory.isEmpty());
     QVERIFY(CRegistryStringValue(ThemeDirectorySettingPath, QString()).SetValue(m_themeDirectory));
     m_prompts = ScriptedPrompts();
     m_document = std::make_unique<Doc>();

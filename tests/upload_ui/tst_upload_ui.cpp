@@ -1,3 +1,4 @@
+#include "common/TestHelpers.h"
 #include "controls/BrowseChooser.h"
 #include "controls/CBrowseCtrl.h"
 #include "model/CZQTesselThemeDesignerDoc.h"
@@ -16,7 +17,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -190,10 +190,8 @@ void TestUploadUi::initTestCase()
 
 void TestUploadUi::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       m_dir->filePath(QStringLiteral("store")));
+    m_dir = TestHelpers::FolderWithOwnSettings();
+    QVERIFY(m_dir);
     m_themes = QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("themes")));
     m_target = QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("target")));
     QVERIFY(QDir().mkpath(m_themes));
