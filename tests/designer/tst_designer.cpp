@@ -1,3 +1,4 @@
+#include "common/DesignerFixture.h"
 #include "controls/CXColorStatic.h"
 #include "designer/CColourBar.h"
 #include "designer/CZQTesselThemeDesignerView.h"
@@ -25,19 +26,11 @@ constexpr int DecoNst = 14;
 const QColor Black(0, 0, 0);
 const QColor White(255, 255, 255);
 
-int SwatchOf(const QColor& colour)
-{
-    const auto colours = CColourBar::StandardColours();
-    for (int i = 0; i < int(colours.size()); ++i) {
-        if (colours[i].colour == colour)
-            return i;
-    }
-    return -1;
-}
+using TestHelpers::SwatchOf;
 
 } // namespace
 
-class TestDesigner : public QObject
+class TestDesigner : public QObject, private TestHelpers::DesignerFixture
 {
     Q_OBJECT
 
@@ -71,32 +64,22 @@ private slots:
     void accessibleNamesCarryMarks();
 
 private:
-    void Select(int role);
-    void Pick(const QColor& colour);
     void ClickForm(QPoint point);
     void ShowLargeScreen(int screen);
     QPoint ThumbnailCentre(int screen) const;
-
-    CZQTesselThemeDesignerDoc* m_document = nullptr;
-    CZQTesselThemeDesignerView* m_view = nullptr;
 };
 
 void TestDesigner::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    m_document = new CZQTesselThemeDesignerDoc(this);
-    m_document->OnNewDocument();
-    m_view = new CZQTesselThemeDesignerView(*m_document);
-    m_view->resize(1100, 800);
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    QVERIFY(OpenDesigner());
     m_view->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_view));
+    QVERIFY(QTest::qWaitForWindowActive(m_view.get()));
 }
 
 void TestDesigner::cleanupTestCase()
 {
-    delete m_view;
+    CloseDesigner();
 }
 
 // Every case starts on a new default document with screen 0 in the large preview.
@@ -105,18 +88,6 @@ void TestDesigner::init()
     QVERIFY(m_document->OnFileNew());
     ShowLargeScreen(0);
     QCOMPARE(m_document->SelectedRole(), -1);
-}
-
-void TestDesigner::Select(int role)
-{
-    QTest::mouseClick(m_view->Label(role), Qt::LeftButton);
-}
-
-void TestDesigner::Pick(const QColor& colour)
-{
-    const int swatch = SwatchOf(colour);
-    QVERIFY2(swatch >= 0, "colour not in the palette");
-    QTest::mouseClick(m_view->ColourBar()->Swatch(swatch), Qt::LeftButton);
 }
 
 void TestDesigner::ClickForm(QPoint point)

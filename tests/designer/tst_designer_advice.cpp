@@ -1,6 +1,7 @@
 #include "advice/ColourSuggestion.h"
 #include "advice/ColourVision.h"
 #include "advice/PairAdvice.h"
+#include "common/DesignerFixture.h"
 #include "controls/CXColorStatic.h"
 #include "designer/CColourBar.h"
 #include "designer/CZQTesselThemeDesignerView.h"
@@ -25,19 +26,9 @@ constexpr int DiluentLabel = 17;
 
 const QColor Black(0, 0, 0);
 
-int SwatchOf(const QColor& colour)
-{
-    const auto colours = CColourBar::StandardColours();
-    for (int i = 0; i < int(colours.size()); ++i) {
-        if (colours[i].colour == colour)
-            return i;
-    }
-    return -1;
-}
-
 } // namespace
 
-class TestDesignerAdvice : public QObject
+class TestDesignerAdvice : public QObject, private TestHelpers::DesignerFixture
 {
     Q_OBJECT
 
@@ -55,13 +46,9 @@ private slots:
     void adviceInTooltipsNotInLabels();
 
 private:
-    void Select(int role);
-    void Pick(const QColor& colour);
     void Choose(ColourView view);
 
     QTemporaryDir m_settingsDir;
-    CZQTesselThemeDesignerDoc* m_document = nullptr;
-    CZQTesselThemeDesignerView* m_view = nullptr;
 };
 
 void TestDesignerAdvice::initTestCase()
@@ -70,17 +57,12 @@ void TestDesignerAdvice::initTestCase()
     QVERIFY(m_settingsDir.isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
-    m_document = new CZQTesselThemeDesignerDoc(this);
-    m_document->OnNewDocument();
-    m_view = new CZQTesselThemeDesignerView(*m_document);
-    m_view->resize(1100, 800);
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    QVERIFY(OpenDesigner());
 }
 
 void TestDesignerAdvice::cleanupTestCase()
 {
-    delete m_view;
+    CloseDesigner();
 }
 
 // Every case starts on a new default document, previewed as chosen.
@@ -89,18 +71,6 @@ void TestDesignerAdvice::init()
     QVERIFY(m_document->OnFileNew());
     Choose(ColourView::Normal);
     QCOMPARE(m_document->SelectedRole(), -1);
-}
-
-void TestDesignerAdvice::Select(int role)
-{
-    QTest::mouseClick(m_view->Label(role), Qt::LeftButton);
-}
-
-void TestDesignerAdvice::Pick(const QColor& colour)
-{
-    const int swatch = SwatchOf(colour);
-    QVERIFY2(swatch >= 0, "colour not in the palette");
-    QTest::mouseClick(m_view->ColourBar()->Swatch(swatch), Qt::LeftButton);
 }
 
 // As a user does it: the combo box takes the focus and the arrow keys walk to the view.
