@@ -9,6 +9,9 @@
 #include <QPainterPath>
 #include <QPen>
 
+#include <map>
+#include <tuple>
+
 namespace {
 
 constexpr int BadgeWidth = 38;
@@ -29,6 +32,23 @@ QColor RoleColour(const ScreenSurface& surface, int role)
 QPen SolidPen(const QColor& colour, qreal width)
 {
     return QPen(colour, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+}
+
+// A redraw fills and strokes the same rounded boxes in every slot each time, and the path of a box
+// depends only on its rectangle and corner: each is built once, and a path drawn again also keeps
+// the form the paint engine converted it to. Kept per thread, and forgotten when very many
+// different boxes were drawn (previews at many scales).
+QPainterPath RoundedBoxPath(const QRect& rect, int corner)
+{
+    using Box = std::tuple<int, int, int, int, int>;
+    constexpr std::size_t MostKept = 4096;
+    thread_local std::map<Box, QPainterPath> built;
+    const Box box{rect.x(), rect.y(), rect.width(), rect.height(), corner};
+    if (const auto found = built.find(box); found != built.end())
+        return found->second;
+    if (built.size() >= MostKept)
+        built.clear();
+    return built.emplace(box, RoundedRectPath(rect, corner)).first->second;
 }
 
 // Draws a text whose box has its top-left corner at a surface point.
@@ -83,14 +103,14 @@ void DrawRoundedFrame(const ScreenSurface& surface, int role, int penWidth, int 
 {
     const QRect rect = ScaledRect(surface.slot, x, y, w, h);
     surface.painter.strokePath(
-        RoundedRectPath(rect, FrameCorner),
+        RoundedBoxPath(rect, FrameCorner),
         SolidPen(RoleColour(surface, role), ScaledPenWidth(surface.slot, penWidth)));
 }
 
 void FillRoundedBox(const ScreenSurface& surface, int role, int corner, int x, int y, int w, int h)
 {
     const QRect rect = ScaledRect(surface.slot, x, y, w, h);
-    surface.painter.fillPath(RoundedRectPath(rect, corner), RoleColour(surface, role));
+    surface.painter.fillPath(RoundedBoxPath(rect, corner), RoleColour(surface, role));
 }
 
 void DrawScreenText(const ScreenSurface& surface, TextStyle style, int role, const QString& text,
@@ -110,7 +130,7 @@ void DrawCellBadge(const ScreenSurface& surface, int cell, int x, int y)
 {
     const QRect badge = ScaledRect(surface.slot, x, y, BadgeWidth, BadgeHeight);
     surface.painter.fillPath(
-        RoundedRectPath(badge, BadgeCorner),
+        RoundedBoxPath(badge, BadgeCorner),
         RoleColour(surface, RoleIndex(ColourRole::InformationIconsBackground)));
 
     const QString text = QStringLiteral("C%1").arg(cell);
