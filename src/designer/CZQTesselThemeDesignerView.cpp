@@ -325,7 +325,6 @@ void CZQTesselThemeDesignerView::MarkRejectedRoles()
         const bool marked = names[role].contains(RejectedMark);
         CXColorStatic* label = m_labels[role];
         label->SetText(names[role]);
-        label->setToolTip(names[role]);
         label->SetTextColour(marked ? MarkedLabelColour : PlainLabelColour);
         label->SetBold(marked);
 
