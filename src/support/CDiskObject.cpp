@@ -1,11 +1,11 @@
 #include "CDiskObject.h"
 
 #include "support/FileReading.h"
+#include "support/FileWriting.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -169,9 +169,13 @@ bool CDiskObject::CopyFileInto(const QString& path, const QString& directory,
         SetSystemError(in.errorString(), *source);
         return false;
     }
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(in.readAll()) < 0 || !out.commit()) {
-        SetSystemError(out.errorString(), target);
+    const QByteArray content = in.readAll();
+    if (in.error() != QFileDevice::NoError) {
+        SetSystemError(in.errorString(), *source);
+        return false;
+    }
+    if (const FileWriteResult written = ReplaceFileContents(target, content); !written) {
+        SetSystemError(written.error, target);
         return false;
     }
     return true;
@@ -189,7 +193,17 @@ bool CDiskObject::RenameFileInPlace(const QString& path, const QString& newName)
     const QString directory = DirectoryPart(*qualified);
     if (directory + Separator + newName == *qualified)
         return IsExistingFile(*qualified);
-    return CopyFileInto(*qualified, directory, newName) && DeleteFileAt(*qualified);
+    if (!IsExistingFile(*qualified))
+        return false;
+    // A rename never copies, so a full disk cannot leave an empty file in the original's place.
+    QString target = directory + Separator + newName;
+    if (!MakeAbsoluteFilePath(target))
+        return false;
+    if (const FileWriteResult renamed = RenameReplacing(*qualified, target); !renamed) {
+        SetSystemError(renamed.error, *qualified);
+        return false;
+    }
+    return true;
 }
 
 bool CDiskObject::ListFilesMatching(const QString& pattern, const QString& directory,
@@ -202,8 +216,13 @@ bool CDiskObject::ListFilesMatching(const QString& pattern, const QString& direc
     if (!IsExistingDirectory(qualified))
         return true;
 
-    const QStringList names = QDir(qualified).entryList(
+    QStringList names = QDir(qualified).entryList(
         QStringList{pattern}, QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+    // A link that leads nowhere, or round in a circle, names no file.
+    names.removeIf([&qualified](const QString& name) {
+        const QFileInfo entry(qualified + name);
+        return entry.isSymLink() && !entry.exists();
+    });
     if (names.isEmpty()) {
         SetSystemError(qt_error_string(ENOENT), qualified + pattern);
         return false;

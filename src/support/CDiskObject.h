@@ -27,8 +27,9 @@ public:
     bool CopyFileInto(const QString& path, const QString& directory, const QString& fileName);
     bool DeleteFileAt(const QString& path);
     // Adds the full paths of the directory's files that match the pattern, each inserted before the
-    // first entry that compares greater code unit by code unit. A missing directory is not an
-    // error and adds nothing; an existing directory without a match is.
+    // first entry that compares greater code unit by code unit. Dangling and looping links are
+    // left out. A missing directory is not an error and adds nothing; an existing directory
+    // without a match is.
     bool ListFilesMatching(const QString& pattern, const QString& directory, QStringList& list);
 
     // Path parts of the qualified path; empty when the path is refused or has no such separator.

@@ -3,6 +3,7 @@
 #include <QByteArrayList>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QTest>
 
@@ -47,6 +48,42 @@ QByteArray ThemeLineWithFields(int fieldCount, const QByteArray& name, const QBy
     if (fields.size() < fieldCount)
         fields << "0";
     return fields.mid(0, fieldCount).join(',');
+}
+
+FullFileSystem::FullFileSystem()
+{
+    if (!m_folder.isValid())
+        return;
+    QProcess mount;
+    mount.start(QStringLiteral("mount"),
+                {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                 QStringLiteral("size=64k"), QStringLiteral("zq-full"), m_folder.path()});
+    m_mounted = mount.waitForFinished() && mount.exitStatus() == QProcess::NormalExit &&
+                mount.exitCode() == 0;
+}
+
+FullFileSystem::~FullFileSystem()
+{
+    if (m_mounted)
+        QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_folder.path()});
+}
+
+bool FullFileSystem::Fill()
+{
+    QFile filler(FilePath(QStringLiteral("filler")));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return false;
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size()) {
+    }
+    while (filler.write("x", 1) == 1) {
+    }
+    // Nothing more fits, not even one byte in a new file.
+    QFile probe(FilePath(QStringLiteral("probe")));
+    const bool full =
+        probe.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && probe.write("x", 1) != 1;
+    probe.remove();
+    return full;
 }
 
 void ExpectZqthemeFailure(const ProgramRun& run, int exitCode, const QByteArray& messageHolds,

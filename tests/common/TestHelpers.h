@@ -28,6 +28,28 @@ QString MakeFolderIn(const QTemporaryDir& folder, const QString& name);
 QByteArray ThemeLineWithFields(int fieldCount, const QByteArray& name = "Test",
                                const QByteArray& tag = "ZQ", const QByteArray& value = "10");
 
+// A small file system of its own that a test fills to the last byte: a 64 KiB tmpfs mounted in a
+// temporary folder, unmounted again with the object. Mounting needs root; where it is refused,
+// IsMounted() is false and the test skips.
+class FullFileSystem
+{
+public:
+    FullFileSystem();
+    ~FullFileSystem();
+    FullFileSystem(const FullFileSystem&) = delete;
+    FullFileSystem& operator=(const FullFileSystem&) = delete;
+
+    bool IsMounted() const { return m_mounted; }
+    QString FilePath(const QString& name) const { return m_folder.filePath(name); }
+    // Takes up every byte that is left, so that the next write fails; false when the file
+    // system still had room afterwards.
+    bool Fill();
+
+private:
+    QTemporaryDir m_folder;
+    bool m_mounted = false;
+};
+
 struct ProgramRun
 {
     int exitCode = -1;

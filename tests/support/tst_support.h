@@ -34,6 +34,18 @@ private slots:
     void listMatchesAnyLetterCase();
     void existingEntries();
 
+    void listingLeavesOutBrokenLinks();
+
+    // Writing files whole or not at all
+    void replaceWritesWholeContent();
+    void replaceFollowsLinkToFile();
+    void replaceRefusesOtherEntries_data();
+    void replaceRefusesOtherEntries();
+    void replaceRemovesStaleTemporaries();
+    void replaceOnFullDiskKeepsOldFile();
+    void replaceBeyondFileSizeLimitKeepsOldFile();
+    void rotationOnFullDiskKeepsGenerations();
+
     // Bounded reading of outside files
     void nonRegularEntriesNeverBlock_data();
     void nonRegularEntriesNeverBlock();

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QFile;
+
+// Writing files so that a failure loses nothing: a target is replaced only by complete content
+// that has reached the disk, a full disk or a file-size limit is reported instead of leaving an
+// empty file, and a device or FIFO that happens to carry the target's name is never replaced.
+
+struct FileWriteResult
+{
+    bool ok = false;
+    QString error;
+
+    explicit operator bool() const { return ok; }
+};
+
+// Replaces the file at path with the bytes, or leaves whatever was there exactly as it was. An
+// existing target must be a regular file or a link to one; a link keeps pointing at the file,
+// which gets the new content and keeps its permissions. The bytes go to a temporary file beside
+// the target that only takes the target's name once it is complete on the disk; temporary files
+// that an interrupted write of the same target left behind are removed first.
+FileWriteResult ReplaceFileContents(const QString& path, const QByteArray& bytes);
+
+// Gives the file a new name, replacing a file of that name in one step; nothing is copied, so
+// a full disk cannot leave a partial copy.
+FileWriteResult RenameReplacing(const QString& from, const QString& to);
+
+// The name of a temporary file of that target: the target's file name, ".~" and six letters or
+// digits, in the target's folder.
+bool IsTemporaryFileOf(const QString& targetFileName, const QString& candidateFileName);
+
+// Writes the bytes to an open file and makes sure they reached the disk: a short write, a
+// failed flush or a failed sync is an error, with its reason in error.
+bool WriteAndSync(QFile& file, const QByteArray& bytes, QString& error);
+
+// Makes a write beyond the process's file-size limit fail with an error that is reported like
+// any other, instead of ending the process.
+void ReportFileSizeLimitAsError();
