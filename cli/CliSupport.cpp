@@ -1,10 +1,12 @@
 #include "CliSupport.h"
 
 #include "model/ThemeFile.h"
+#include "support/FileWriting.h"
 #include "upload/ThemeSource.h"
 
 #include <QTextStream>
 
+#include <cerrno>
 #include <cstdio>
 
 int Fail(int status, const QString& message)
@@ -24,7 +26,8 @@ QString UsageText()
         "Commands:\n"
         "  builtins                              list the built-in themes\n"
         "  line SOURCE                           print the theme as one theme line\n"
-        "  export SOURCE FILE                    save the theme as a theme file\n"
+        "  export SOURCE FILE                    save the theme as a theme file (- for\n"
+        "                                        standard output)\n"
         "  check SOURCE [--device] [--advice]    run the colour distance checks; --device on the\n"
         "                                        colours as the handset shows them, marking rows\n"
         "                                        whose verdict differs; --advice adds each pair's\n"
@@ -35,7 +38,8 @@ QString UsageText()
         "  upload SOURCE1 SOURCE2 [DIRECTORY]    write an upload file of two themes\n"
         "  decode FILE                           show the themes of an upload file\n"
         "  render SOURCE -o PNG [--screen N] [--thumbnail] [--select ROLE] [--device]\n"
-        "         [--cvd KIND]                   draw one handset screen; --device in the colours\n"
+        "         [--cvd KIND]                   draw one handset screen (-o - for standard\n"
+        "                                        output); --device in the colours\n"
         "                                        the handset shows, --cvd as seen with KIND:\n"
         "                                        protanopia, deuteranopia, tritanopia or\n"
         "                                        achromatopsia\n"
@@ -52,9 +56,55 @@ int FailWithUsage(const QString& message)
     return ExitWrongInput;
 }
 
+namespace {
+
+QString& StandardOutputError()
+{
+    static QString error;
+    return error;
+}
+
+void RememberOutputError(int code)
+{
+    if (StandardOutputError().isEmpty())
+        StandardOutputError() = qt_error_string(code ? code : EIO);
+}
+
+} // namespace
+
+void PrintBytes(const QByteArray& bytes)
+{
+    errno = 0;
+    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()))
+        RememberOutputError(errno);
+}
+
 void PrintLine(const QString& text)
 {
-    QTextStream(stdout) << text << '\n';
+    PrintBytes(text.toUtf8() + '\n');
+}
+
+int FinishStandardOutput(int status)
+{
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        RememberOutputError(errno);
+    if (StandardOutputError().isEmpty())
+        return status;
+    Fail(ExitFailed,
+         QStringLiteral("cannot write to standard output: %1").arg(StandardOutputError()));
+    return status == ExitOk ? ExitFailed : status;
+}
+
+bool WriteOutput(const QString& path, const QByteArray& bytes, QString& error)
+{
+    if (path == StandardOutputName) {
+        PrintBytes(bytes);
+        return true;
+    }
+    const FileWriteResult written = ReplaceFileContents(path, bytes);
+    error = written.error;
+    return written.ok;
 }
 
 bool ExpectArguments(const Invocation& invocation, qsizetype least, qsizetype most)

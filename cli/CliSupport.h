@@ -26,7 +26,19 @@ int Fail(int status, const QString& message);
 int FailWithUsage(const QString& message);
 QString UsageText();
 
+// Standard output is written through one buffer; a failure to write it is remembered and reported
+// once, by FinishStandardOutput.
+void PrintBytes(const QByteArray& bytes);
 void PrintLine(const QString& text);
+// Flushes standard output. When any of it could not be written, prints why and turns a success
+// into ExitFailed; another status stays.
+int FinishStandardOutput(int status);
+
+// The output name that stands for standard output.
+inline const QString StandardOutputName = QStringLiteral("-");
+// Writes the bytes whole to the named file, replacing it only once they are on the disk, or to
+// standard output for "-"; false with the reason when the file could not be written.
+bool WriteOutput(const QString& path, const QByteArray& bytes, QString& error);
 
 // The argument count a command takes; prints the wrong-arguments message when it does not fit.
 bool ExpectArguments(const Invocation& invocation, qsizetype least, qsizetype most);

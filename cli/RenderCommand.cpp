@@ -7,9 +7,9 @@
 #include "preview/ScreenRenderer.h"
 #include "preview/ScreenTables.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -74,25 +74,16 @@ QImage RenderSlot(const ThemeColours& colours, int screen, bool thumbnail, int s
     return image;
 }
 
-// Writes the image whole or not at all.
+// The image as PNG bytes, written whole or not at all; "-" is standard output.
 bool WriteImage(const QImage& image, const QString& path, QString& error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
+        error = QStringLiteral("the image was not encoded");
         return false;
     }
-    if (!image.save(&file, "PNG")) {
-        error = file.error() != QFileDevice::NoError ? file.errorString()
-                                                     : QStringLiteral("the image was not encoded");
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    return WriteOutput(path, png, error);
 }
 
 } // namespace

@@ -3,8 +3,6 @@
 
 #include "model/ThemeFile.h"
 
-#include <cstdio>
-
 int RunBuiltins(const Invocation& invocation)
 {
     if (!ExpectArguments(invocation, 0, 0) || !RefuseOptions(invocation))
@@ -25,7 +23,7 @@ int RunLine(const Invocation& invocation)
         return ExitWrongInput;
     // The bytes a theme file of this theme would hold, one byte a character, then a line end.
     const QByteArray line = FormatThemeLine(theme->name, theme->colours).toLatin1() + '\n';
-    std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+    PrintBytes(line);
     return ExitOk;
 }
 
@@ -37,6 +35,11 @@ int RunExport(const Invocation& invocation)
     if (!theme)
         return ExitWrongInput;
     const QString file = invocation.arguments.at(1);
+    if (file == StandardOutputName) {
+        // The bytes a file would hold; with no file name, the theme keeps its own.
+        PrintBytes(FormatThemeLine(theme->name, theme->colours).toLatin1());
+        return ExitOk;
+    }
     if (const ThemeFileWriteResult written = WriteThemeFile(file, theme->colours); !written)
         return Fail(ExitFailed,
                     QStringLiteral("cannot write theme file \"%1\": %2").arg(file, written.error));

@@ -2,6 +2,7 @@
 #include "CliSupport.h"
 
 #include "shell/Version.h"
+#include "support/FileWriting.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -38,6 +39,7 @@ const Command* FindCommand(const QString& name)
 
 int main(int argc, char* argv[])
 {
+    ReportFileSizeLimitAsError();
     QStringList rawArguments;
     for (int i = 0; i < argc; ++i)
         rawArguments << QString::fromLocal8Bit(argv[i]);
@@ -95,11 +97,11 @@ int main(int argc, char* argv[])
         return FailWithUsage(parser.errorText());
     if (parser.isSet(help)) {
         PrintLine(UsageText().chopped(1));
-        return ExitOk;
+        return FinishStandardOutput(ExitOk);
     }
     if (parser.isSet(version)) {
         PrintLine(QStringLiteral("zqtheme ") + ProductVersion());
-        return ExitOk;
+        return FinishStandardOutput(ExitOk);
     }
 
     if (arguments.isEmpty())
@@ -107,5 +109,5 @@ int main(int argc, char* argv[])
     const QString name = arguments.takeFirst();
     if (!command)
         return FailWithUsage(QStringLiteral("unknown command \"%1\"").arg(name));
-    return command->run(Invocation{arguments, parser});
+    return FinishStandardOutput(command->run(Invocation{arguments, parser}));
 }

@@ -3,8 +3,7 @@
 #include "model/CSParser.h"
 #include "support/CDiskObject.h"
 #include "support/FileReading.h"
-
-#include <QSaveFile>
+#include "support/FileWriting.h"
 
 #include <limits>
 
@@ -133,11 +132,10 @@ ThemeFileWriteResult WriteThemeFile(const QString& path, const ThemeColours& col
         return {false, problem};
     const QString name = ThemeNameForPath(path);
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(FormatThemeLine(name, colours).toLatin1()) < 0 || !file.commit()) {
-        return {false, QStringLiteral("Unable to write %1: %2").arg(path, file.errorString())};
-    }
+    const FileWriteResult written =
+        ReplaceFileContents(path, FormatThemeLine(name, colours).toLatin1());
+    if (!written)
+        return {false, QStringLiteral("Unable to write %1: %2").arg(path, written.error)};
     return {true, {}};
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/ThemeFile.h"
 #include "support/CDiskObject.h"
+#include "support/FileWriting.h"
 #include "upload/ThemeSource.h"
 #include "upload/UploadFormat.h"
 
@@ -107,20 +108,20 @@ QString UploadFileCandidate(const QString& targetDirectory, const QString& name1
 NewFileResult CreateNewFile(const QString& path, const QByteArray& content)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
         // A dangling link counts as taken too: creating through it could land anywhere.
         const QFileInfo existing(path);
         const bool taken = existing.exists() || existing.isSymLink();
         return {taken ? NewFileResult::Status::NameTaken : NewFileResult::Status::Failed,
                 file.errorString()};
     }
-    const bool written = file.write(content) == content.size() && file.flush();
-    if (written) {
+    QString error;
+    if (WriteAndSync(file, content, error)) {
         file.close();
         if (file.error() == QFileDevice::NoError)
             return {NewFileResult::Status::Created, {}};
+        error = file.errorString();
     }
-    const QString error = file.errorString();
     file.close();
     file.remove();
     return {NewFileResult::Status::Failed, error};
