@@ -1,8 +1,39 @@
 #include "FramePrompts.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
+
+namespace {
+
+// A question that only its buttons answer. A box with Yes and No would otherwise take Escape and
+// its close box for No, and No may discard the user's work.
+class YesNoQuestion : public QMessageBox
+{
+public:
+    YesNoQuestion(const QString& caption, const QString& text)
+        : QMessageBox(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No)
+    {
+        setDefaultButton(QMessageBox::Yes);
+        setWindowFlag(Qt::WindowCloseButtonHint, false);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+} // namespace
 
 void DialogPrompts::Warn(const QString& caption, const QString& text)
 {
@@ -12,8 +43,7 @@ void DialogPrompts::Warn(const QString& caption, const QString& text)
 
 bool DialogPrompts::AskYesNo(const QString& caption, const QString& text)
 {
-    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(QMessageBox::Yes);
+    YesNoQuestion box(caption, text);
     return box.exec() == QMessageBox::Yes;
 }
 
