@@ -6,14 +6,20 @@
 #include "application/VersionInfo.h"
 #include "frame/CMainFrame.h"
 #include "model/CZQTesselThemeDesignerDoc.h"
+#include "model/RecoveryCopy.h"
+#include "model/RecoveryKeeper.h"
+#include "model/ThemeFile.h"
 #include "resources/ResourceIds.h"
 #include "resources/icons/ApplicationIcon.h"
 #include "shell/ProgramSettings.h"
+#include "support/FileWriting.h"
 #include "support/StatusLog.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLocale>
 
 #include <cstdio>
 
@@ -38,7 +44,49 @@ QIcon WindowIcon()
     return icon;
 }
 
+// The answer to a command line that asks for no window: help, the version, or why it cannot be
+// understood.
+std::optional<int> Answer(const CommandLine& commandLine)
+{
+    switch (commandLine.action) {
+    case CommandLine::Action::ShowHelp:
+    case CommandLine::Action::ShowVersion:
+        Print(stdout, commandLine.text);
+        return 0;
+    case CommandLine::Action::Refuse:
+        Print(stderr, commandLine.text);
+        return CZQTesselThemeDesignerApp::UsageStatus;
+    case CommandLine::Action::Run:
+        break;
+    }
+    return std::nullopt;
+}
+
+// Why the theme file named on the command line cannot be opened, for the one line on stderr.
+QString CannotOpenText(const QString& path)
+{
+    const ThemeFileReadResult read = ReadThemeFile(path);
+    const QString reason = read.status == ThemeFileReadResult::Status::TooFewFields
+                               ? QStringLiteral("its first line has %1 fields; a theme needs %2")
+                                     .arg(read.fieldCount)
+                                     .arg(ThemeLineFieldCount)
+                               : read.error;
+    return QStringLiteral("zq-tessel-theme-designer: cannot open theme file \"%1\": %2")
+        .arg(path, reason);
+}
+
+const QString RestoreCaption = QStringLiteral("ZQTesselThemeDesigner");
+const QString RestoreText =
+    QStringLiteral("Unsaved changes to %1 were kept from %2. Restore them?");
+
 } // namespace
+
+std::optional<int> CZQTesselThemeDesignerApp::AnswerWithoutStarting(int argc, char** argv)
+{
+    // Only the core application: help and the version need no display.
+    QCoreApplication core(argc, argv);
+    return Answer(ParseCommandLine(core.arguments()));
+}
 
 CZQTesselThemeDesignerApp::CZQTesselThemeDesignerApp(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -49,17 +97,8 @@ CZQTesselThemeDesignerApp::~CZQTesselThemeDesignerApp() = default;
 int CZQTesselThemeDesignerApp::Run()
 {
     const CommandLine commandLine = ParseCommandLine(arguments());
-    switch (commandLine.action) {
-    case CommandLine::Action::ShowHelp:
-    case CommandLine::Action::ShowVersion:
-        Print(stdout, commandLine.text);
-        return 0;
-    case CommandLine::Action::Refuse:
-        Print(stderr, commandLine.text);
-        return UsageStatus;
-    case CommandLine::Action::Run:
-        break;
-    }
+    if (const std::optional<int> answered = Answer(commandLine))
+        return *answered;
     if (!InitInstance(commandLine))
         return ExitInstance(StartupFailedStatus);
     return ExitInstance(exec());
@@ -83,9 +122,37 @@ bool CZQTesselThemeDesignerApp::InitInstance(const CommandLine& commandLine)
     if (!ProcessCommandLine(commandLine))
         return false;
 
+    m_recovery = std::make_unique<RecoveryKeeper>(
+        *m_document, m_recoveryFolder.isEmpty() ? DefaultRecoveryFolder() : m_recoveryFolder);
     m_mainFrame->show();
-    CSplashWnd::ShowSplashScreen(m_mainFrame.get());
+    // The question comes before anything else; a splash would swallow the click that answers it.
+    if (!OfferRecoveryCopies())
+        CSplashWnd::ShowSplashScreen(m_mainFrame.get());
     return true;
+}
+
+bool CZQTesselThemeDesignerApp::OfferRecoveryCopies()
+{
+    bool offered = false;
+    for (const QString& file : m_recovery->KeptCopies()) {
+        const RecoveryCopyReadResult read = ReadRecoveryCopy(file);
+        if (!read.copy) {
+            StatusLog::Global().WriteLine(
+                QStringLiteral("Recovery copy %1 was ignored: %2").arg(file, read.error));
+            continue;
+        }
+        offered = true;
+        const QString keptAt =
+            QLocale::system().toString(read.copy->keptAt.toLocalTime(), QLocale::ShortFormat);
+        if (m_mainFrame->Prompts().AskYesNo(RestoreCaption,
+                                            RestoreText.arg(read.copy->title, keptAt))) {
+            m_recovery->Adopt(file);
+            m_document->RestoreRecoveryCopy(*read.copy);
+            return true;
+        }
+        QFile::remove(file);
+    }
+    return offered;
 }
 
 void CZQTesselThemeDesignerApp::StartStatusLog()
@@ -108,12 +175,18 @@ bool CZQTesselThemeDesignerApp::ProcessCommandLine(const CommandLine& commandLin
     m_document->OnNewDocument();
     // The file's full path goes to the title and the recent-file list, which outlive the folder
     // the program was started in.
-    if (!commandLine.themeFile.isEmpty() &&
-        !m_document->OnOpenDocument(QFileInfo(commandLine.themeFile).absoluteFilePath()))
-        return false;
+    if (!commandLine.themeFile.isEmpty()) {
+        const QString path = QFileInfo(commandLine.themeFile).absoluteFilePath();
+        if (!m_document->OnOpenDocument(path)) {
+            Print(stderr, CannotOpenText(path));
+            return false;
+        }
+    }
 
     // The views take the prepared document as their initial update.
     m_mainFrame = std::make_unique<CMainFrame>(*m_document);
+    if (m_prompts)
+        m_mainFrame->SetPrompts(m_prompts);
     QAction* about = m_mainFrame->Action(Ids::AppAbout);
     connect(about, &QAction::triggered, this, &CZQTesselThemeDesignerApp::OnAppAbout);
     about->setEnabled(true);
@@ -129,6 +202,7 @@ void CZQTesselThemeDesignerApp::OnAppAbout()
 int CZQTesselThemeDesignerApp::ExitInstance(int status)
 {
     // Whatever the windows and the document still do on their way out comes before the last line.
+    m_recovery.reset();
     m_mainFrame.reset();
     m_document.reset();
     StatusLog::Global().WriteLine(QStringLiteral("ZQ Tessel Theme Designer Shutdown"));

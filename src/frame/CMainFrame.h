@@ -48,6 +48,8 @@ public:
     // Replaces the message boxes and dialogs, for the frame and the document; not owned. Null
     // brings the dialogs back.
     void SetPrompts(FramePrompts* prompts);
+    // The prompts the frame and the document ask through.
+    FramePrompts& Prompts();
     // Replaces the upload dialog's answers and the desktop services of the upload, uploader and
     // manual commands; not owned. Null brings the real ones back.
     void SetUploadPrompts(UploadPrompts* prompts) { m_uploadPrompts = prompts; }
@@ -101,7 +103,6 @@ private:
     void OpenRecentFile(int index);
     void SaveLayout() const;
     void RestoreLayout();
-    FramePrompts& Prompts();
     UploadPrompts& UploadCommandPrompts();
 
     CZQTesselThemeDesignerDoc& m_document;

@@ -133,6 +133,7 @@ bool CZQTesselThemeDesignerDoc::OnSaveDocument(const QString& path)
         Prompts().Warn(ApplicationName, written.error);
         return false;
     }
+    emit Saved();
     SetModifiedFlag(false);
     emit UpdateRequested(View::None);
     return true;
@@ -142,20 +143,26 @@ bool CZQTesselThemeDesignerDoc::SaveModified()
 {
     if (!m_themeValid) {
         Prompts().Warn(InvalidThemeCaption, InvalidThemeText);
+        if (m_modified)
+            emit UnsavedChangesLeft();
         return true;
     }
     if (!m_modified)
         return true;
 
     if (m_builtInLoaded) {
-        if (Prompts().AskYesNo(ApplicationName, SaveChangesText.arg(BuiltInThemeWording)))
-            OnFileSaveAs();
+        if (!Prompts().AskYesNo(ApplicationName, SaveChangesText.arg(BuiltInThemeWording)))
+            emit ChangesDiscarded();
+        else if (!OnFileSaveAs())
+            emit UnsavedChangesLeft();
         return true;
     }
 
     const QString name = m_title.isEmpty() ? UntitledWording : m_title;
-    if (!Prompts().AskYesNo(ApplicationName, SaveChangesText.arg(name)))
+    if (!Prompts().AskYesNo(ApplicationName, SaveChangesText.arg(name))) {
+        emit ChangesDiscarded();
         return true;
+    }
     return DoFileSave();
 }
 
@@ -246,6 +253,21 @@ void CZQTesselThemeDesignerDoc::SelectBuiltInTheme(const QString& name)
     emit UpdateRequested(View::ThemeList);
 }
 
+void CZQTesselThemeDesignerDoc::RestoreRecoveryCopy(const RecoveryCopy& copy)
+{
+    m_editedColours = copy.colours;
+    m_builtInLoaded = copy.builtInLoaded;
+    m_themeName = copy.themeName;
+    m_selectedRole = -1;
+    // The path is where a save goes, as before; the recent-file list already had it.
+    m_pathName = copy.pathName;
+    SetTitle(copy.title);
+    ClearHistory();
+    SetModifiedFlag(true);
+    emit UpdateRequested(View::None);
+    emit InitialUpdateRequested();
+}
+
 void CZQTesselThemeDesignerDoc::LoadTableSlot(int slot)
 {
     m_editedColours = m_table[slot].colours;
@@ -322,8 +344,10 @@ void CZQTesselThemeDesignerDoc::RemoveRecentFile(int index)
 
 void CZQTesselThemeDesignerDoc::StoreColour(int role, ColourValue colour)
 {
-    if (IsNamedRole(role))
+    if (IsNamedRole(role) && m_editedColours[role] != colour) {
         m_editedColours[role] = colour;
+        emit EditedColoursChanged();
+    }
 }
 
 void CZQTesselThemeDesignerDoc::ClearHistory()

@@ -2,6 +2,7 @@
 
 #include "model/DocumentPrompts.h"
 #include "model/RecentFileList.h"
+#include "model/RecoveryCopy.h"
 #include "model/ThemeRecord.h"
 #include "model/UndoHistory.h"
 
@@ -54,6 +55,9 @@ public:
 
     void LoadDefaultTheme();
     void SelectBuiltInTheme(const QString& name);
+    // Brings back changes kept from an earlier run: their colours as a modified document, titled
+    // and placed as before, with an empty history.
+    void RestoreRecoveryCopy(const RecoveryCopy& copy);
 
     // Applies a colour to a named role as a recorded change; false when the role already has it
     // or is not an editable role.
@@ -96,6 +100,15 @@ signals:
     // Save, Save As, Undo or Redo may have changed from enabled to disabled or back.
     void CommandStatesChanged();
     void RecentFilesChanged();
+    // One of the edited colours changed through a recorded change, its undo or its redo.
+    void EditedColoursChanged();
+    // The edited colours were written to a theme file.
+    void Saved();
+    // The user answered No to the save question: the changes are to go.
+    void ChangesDiscarded();
+    // A pending action goes on past changes that were neither saved nor discarded by the user:
+    // the theme was invalid, or Save As was cancelled or failed.
+    void UnsavedChangesLeft();
 
 private:
     friend class ColourChangeCommand;

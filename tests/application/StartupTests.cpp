@@ -245,6 +245,10 @@ void TestApplication::programLogsUnreadableFile()
     QProcess program;
     RunDesigner(program, m_dir->path(), {m_dir->filePath("Missing.thm")});
     QCOMPARE(program.exitCode(), CZQTesselThemeDesignerApp::StartupFailedStatus);
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()),
+             QStringLiteral("zq-tessel-theme-designer: cannot open theme file \"%1\": No such "
+                            "file or directory\n")
+                 .arg(m_dir->filePath("Missing.thm")));
 
     QFile log(m_dir->filePath("data/ZQ/ZQ Tessel Theme Designer/StatusLog.txt"));
     QVERIFY(log.open(QIODevice::ReadOnly));
@@ -278,4 +282,23 @@ void TestApplication::splashFollowsCommandLine()
     App().ExitInstance(0);
     // The splash belongs to the main window and goes with it.
     QVERIFY(!CSplashWnd::Current());
+}
+
+void TestApplication::helpNeedsNoDisplay()
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    for (const QString& option : {QStringLiteral("--help"), QStringLiteral("--version")}) {
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(ZQ_DESIGNER_PATH), {option});
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        const QByteArray output = program.readAllStandardOutput();
+        QVERIFY2(output.contains(option == QLatin1String("--help") ? "--no-splash" : "1.0.3.2"),
+                 output.constData());
+    }
 }

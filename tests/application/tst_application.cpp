@@ -24,6 +24,10 @@ void TestApplication::init()
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, store);
     QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, store + "-system");
     CSplashWnd::SetSplashAllowed(true);
+    // No test meets the changes another one left behind.
+    CZQTesselThemeDesignerApp& app = *static_cast<CZQTesselThemeDesignerApp*>(qApp);
+    app.SetRecoveryFolder(m_dir->filePath(QStringLiteral("state")));
+    app.SetPrompts(nullptr);
 }
 
 void TestApplication::cleanup()
@@ -69,6 +73,8 @@ QString TestApplication::WriteTheme(const QString& fileName)
 int main(int argc, char* argv[])
 {
     CZQTesselThemeDesignerApp app(argc, argv);
+    if (const int status = EditThenWait(app, argc, argv); status >= 0)
+        return status;
     TestApplication test;
     return QTest::qExec(&test, argc, argv);
 }

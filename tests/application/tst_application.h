@@ -7,6 +7,12 @@
 
 #include <memory>
 
+class CZQTesselThemeDesignerApp;
+
+// The child process of killedDesignerKeepsItsChanges: with its argument it starts the designer,
+// picks two colours and waits to be killed; the exit status, or -1 without the argument.
+int EditThenWait(CZQTesselThemeDesignerApp& app, int argc, char** argv);
+
 class TestApplication : public QObject
 {
     Q_OBJECT
@@ -34,6 +40,13 @@ private slots:
     void programLogsUnreadableFile();
     void splashFollowsCommandLine_data();
     void splashFollowsCommandLine();
+
+    // Unsaved changes kept across runs
+    void killedDesignerKeepsItsChanges();
+    void restoreQuestionAtStart_data();
+    void restoreQuestionAtStart();
+    void damagedCopyIsIgnoredAndLogged();
+    void helpNeedsNoDisplay();
 
     // Splash window
     void splashPicture();
