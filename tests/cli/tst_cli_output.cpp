@@ -74,6 +74,7 @@ private slots:
     void fullDiskKeepsOldFile_data();
     void fullDiskKeepsOldFile();
     void fileSizeLimitKeepsOldFile();
+    void uploadOnFullDiskLeavesNothing();
 
 private:
     QTemporaryDir m_dir;
@@ -225,6 +226,17 @@ void TestCliOutput::fileSizeLimitKeepsOldFile()
     ExpectZqthemeFailure(run, 1, "Night.thm");
     QCOMPARE(ReadBytes(target), QByteArray("old"));
     QCOMPARE(EntriesOf(dir.path()), QStringList{QStringLiteral("Night.thm")});
+}
+
+void TestCliOutput::uploadOnFullDiskLeavesNothing()
+{
+    FullFileSystem disk;
+    if (!disk.IsMounted())
+        QSKIP("mounting a small file system needs root");
+    QVERIFY(disk.Fill());
+    const Run run = Zqtheme({QStringLiteral("upload"), Candy, Candy, disk.FilePath(QString())});
+    ExpectZqthemeFailure(run, 1, "No space left on device");
+    QVERIFY(EntriesOf(disk.FilePath(QString())).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestCliOutput)
