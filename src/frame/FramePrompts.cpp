@@ -49,12 +49,26 @@ bool DialogPrompts::AskYesNo(const QString& caption, const QString& text)
 
 QString DialogPrompts::ChooseFileToOpen(const FileDialogRequest& request)
 {
-    return QFileDialog::getOpenFileName(m_owner, request.title, request.directory, request.filter);
+    return ChooseFile(request, QFileDialog::AcceptOpen);
 }
 
 QString DialogPrompts::ChooseFileToSave(const FileDialogRequest& request)
 {
-    return QFileDialog::getSaveFileName(m_owner, request.title, request.directory, request.filter);
+    return ChooseFile(request, QFileDialog::AcceptSave);
+}
+
+QString DialogPrompts::ChooseFile(const FileDialogRequest& request, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(m_owner, request.title, request.directory, request.filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    // The name field starts with the request's name, "*.thm" for the theme files.
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
 }
 
 QString DialogPrompts::ChooseFolder(const QString& instruction, const QString& startFolder)

@@ -2,6 +2,8 @@
 
 #include "model/DocumentPrompts.h"
 
+#include <QFileDialog>
+
 class QWidget;
 
 // What the main frame asks of the user: the document's questions and dialogs, and the folder
@@ -27,5 +29,7 @@ public:
     QString ChooseFolder(const QString& instruction, const QString& startFolder) override;
 
 private:
+    QString ChooseFile(const FileDialogRequest& request, QFileDialog::AcceptMode mode);
+
     QWidget* m_owner;
 };

@@ -2,8 +2,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -15,6 +19,8 @@ class TestFramePrompts : public QObject
 private slots:
     void yesNoIsAnsweredOnlyByItsButtons_data();
     void yesNoIsAnsweredOnlyByItsButtons();
+    void fileDialogsStartWithTheRequestedName_data();
+    void fileDialogsStartWithTheRequestedName();
 };
 
 void TestFramePrompts::yesNoIsAnsweredOnlyByItsButtons_data()
@@ -54,6 +60,42 @@ void TestFramePrompts::yesNoIsAnsweredOnlyByItsButtons()
     QVERIFY(openAfterClose);
     QVERIFY(!hasCloseBox);
     QCOMPARE(yes, button == QMessageBox::Yes);
+}
+
+void TestFramePrompts::fileDialogsStartWithTheRequestedName_data()
+{
+    QTest::addColumn<bool>("open");
+    QTest::newRow("Open") << true;
+    QTest::newRow("Save As") << false;
+}
+
+void TestFramePrompts::fileDialogsStartWithTheRequestedName()
+{
+    QFETCH(bool, open);
+    QTemporaryDir dir;
+    DialogPrompts prompts(nullptr);
+    const FileDialogRequest request{
+        open ? QStringLiteral("Open") : QStringLiteral("Save As"), dir.path(),
+        QStringLiteral("*.thm"), QStringLiteral("ZQ Tessel Theme files (*.thm);;All Files (*.*)")};
+    QString title;
+    QString typed;
+    QString folder;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        title = dialog->windowTitle();
+        folder = dialog->directory().absolutePath();
+        if (const auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            typed = name->text();
+        dialog->reject();
+    });
+    const QString chosen =
+        open ? prompts.ChooseFileToOpen(request) : prompts.ChooseFileToSave(request);
+    QVERIFY(chosen.isEmpty());
+    QCOMPARE(title, request.title);
+    QCOMPARE(folder, QDir(dir.path()).absolutePath());
+    QCOMPARE(typed, QStringLiteral("*.thm"));
 }
 
 QTEST_MAIN(TestFramePrompts)
