@@ -96,7 +96,8 @@ bool CZQTesselThemeDesignerDoc::OnNewDocument()
     LoadDefaultTheme();
     m_selectedRole = -1;
     ClearHistory();
-    emit UpdateRequested(View::None);
+    // The views start afresh on the new document with their initial update; an update of their
+    // own before it would run the checks twice.
     return true;
 }
 

@@ -218,7 +218,8 @@ void TestDocument::startUpLoadsDefaultTheme()
     QCOMPARE(doc.SelectedRole(), -1);
     QCOMPARE(doc.UndoCount(), 0);
     QCOMPARE(doc.RedoCount(), 0);
-    QCOMPARE(updates, QList<View>{View::None});
+    // The views' initial update carries the new document.
+    QVERIFY(updates.isEmpty());
 
     doc.SetThemeValid(true);
     QVERIFY(!doc.CanSave());
@@ -904,7 +905,7 @@ void TestDocument::updateLeavesOutView_data()
     QTest::addColumn<QString>("step");
     QTest::addColumn<QList<View>>("updates");
 
-    QTest::newRow("new document") << "new" << QList<View>{View::None};
+    QTest::newRow("new document") << "new" << QList<View>{};
     QTest::newRow("select built-in") << "select" << QList<View>{View::ThemeList};
     QTest::newRow("open") << "open" << QList<View>{View::ThemeList};
     QTest::newRow("save") << "save" << QList<View>{View::None};

@@ -1,0 +1,73 @@
+#include "common/DesignerFixture.h"
+#include "common/ScriptedPrompts.h"
+#include "common/TestHelpers.h"
+#include "model/ThemeFile.h"
+#include "support/StatusLog.h"
+
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+// How often a command runs the colour checks, each run writing its block to the status log.
+class TestCheckRuns : public QObject, private TestHelpers::DesignerFixture
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void checkRunsPerCommand_data();
+    void checkRunsPerCommand();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    TestHelpers::ScriptedPrompts<> m_prompts;
+};
+
+void TestCheckRuns::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestCheckRuns::cleanup()
+{
+    CloseDesigner();
+}
+
+void TestCheckRuns::checkRunsPerCommand_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("runs");
+    // New: the initial update only. Open: the document's own update, then the initial update.
+    QTest::newRow("File New") << "new" << 1;
+    QTest::newRow("File Open") << "open" << 2;
+}
+
+void TestCheckRuns::checkRunsPerCommand()
+{
+    QFETCH(QString, command);
+    QFETCH(int, runs);
+    m_dir = TestHelpers::FolderWithOwnSettings();
+    QVERIFY(m_dir);
+    QVERIFY(OpenDesigner());
+    m_document->SetPrompts(&m_prompts);
+    const QString theme = m_dir->filePath(QStringLiteral("Candy.thm"));
+    QVERIFY(WriteThemeFile(theme, m_document->Table()[2].colours));
+    m_prompts.files = {theme};
+
+    StatusLog& log = StatusLog::Global();
+    log.StartIn(m_dir->filePath(QStringLiteral("log")));
+    log.SetTimestamp(false);
+    log.SetEnabled(true);
+    if (command == QLatin1String("new"))
+        QVERIFY(m_document->OnFileNew());
+    else
+        m_document->OnFileOpen();
+
+    const QByteArray written =
+        TestHelpers::ReadBytes(m_dir->filePath(QStringLiteral("log/StatusLog.txt")));
+    QCOMPARE(written.count("Colour Distance Checks\r\n"), runs);
+}
+
+QTEST_MAIN(TestCheckRuns)
+#include "tst_check_runs.moc"
