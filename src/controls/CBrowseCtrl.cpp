@@ -1,5 +1,6 @@
 #include "CBrowseCtrl.h"
 
+#include "controls/BrowseAccessible.h"
 #include "controls/BrowseChooser.h"
 #include "controls/BrowseIcons.h"
 #include "support/CDiskObject.h"
@@ -55,6 +56,7 @@ CBrowseCtrl::CBrowseCtrl(QWidget* parent, BrowseChooser* chooser)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(m_tooltipText);
+    InstallBrowseAccessibility();
 
     m_edit = new QLineEdit(this);
     m_edit->setObjectName(QStringLiteral("BrowseEdit"));

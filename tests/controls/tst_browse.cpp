@@ -2,6 +2,7 @@
 #include "controls/BrowseIcons.h"
 #include "controls/CBrowseCtrl.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -57,6 +58,7 @@ private slots:
     void releaseOutsideButtonOpensNothing();
     void enterInFieldOpensChooser();
     void readOnlyFieldIgnoresTyping();
+    void buttonIsAnAccessiblePushButton();
 
     void arrivalSelectsAllAndLeavingCollapses();
 
@@ -279,6 +281,40 @@ void TestBrowse::readOnlyFieldIgnoresTyping()
     QTest::keyClicks(control->Edit(), QStringLiteral("xyz"));
     QCOMPARE(control->Edit()->text(), QStringLiteral("/data/Uploads"));
     QCOMPARE(control->GetCurrentPath(), QStringLiteral("/data/Uploads"));
+}
+
+void TestBrowse::buttonIsAnAccessiblePushButton()
+{
+    CBrowseCtrl* control = MakeControl(UploadStyle);
+    QAccessibleInterface* group = QAccessible::queryAccessibleInterface(control);
+    QVERIFY(group);
+    QAccessibleInterface* button = nullptr;
+    bool fieldFound = false;
+    for (int i = 0; i < group->childCount(); ++i) {
+        QAccessibleInterface* child = group->child(i);
+        QVERIFY(child);
+        QCOMPARE(group->indexOfChild(child), i);
+        if (child->role() == QAccessible::Button)
+            button = child;
+        fieldFound = fieldFound || child->role() == QAccessible::EditableText;
+    }
+    QVERIFY(fieldFound);
+    QVERIFY(button);
+    QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Browse"));
+    QCOMPARE(button->parent(), group);
+    const QRect expected(control->mapToGlobal(control->ButtonRect().topLeft()),
+                         control->ButtonRect().size());
+    QCOMPARE(button->rect(), expected);
+    QCOMPARE(group->childAt(expected.center().x(), expected.center().y()), button);
+
+    QAccessibleActionInterface* actions = button->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(m_chooser.folderRequests.size(), 1);
+
+    control->setEnabled(false);
+    QVERIFY(button->state().disabled);
 }
 
 void TestBrowse::arrivalSelectsAllAndLeavingCollapses()
