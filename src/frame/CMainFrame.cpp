@@ -4,6 +4,7 @@
 #include "designer/CZQTesselThemeDesignerView.h"
 #include "frame/CommandTables.h"
 #include "frame/LockKeys.h"
+#include "frame/ToolbarAccessible.h"
 #include "resources/ResourceIds.h"
 #include "resources/StringTable.h"
 #include "resources/icons/ToolbarIcons.h"
@@ -225,6 +226,7 @@ void CMainFrame::CreateToolbar()
     m_toolbar->setMovable(true);
     m_toolbar->setFloatable(true);
     addToolBar(Qt::TopToolBarArea, m_toolbar);
+    MakeToolbarButtonsAccessible(*m_toolbar);
     RebuildToolbar();
 }
 
