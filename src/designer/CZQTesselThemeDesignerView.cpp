@@ -167,6 +167,9 @@ void CZQTesselThemeDesignerView::CreateControls()
         connect(label, &CXColorStatic::Clicked, this, [this, role] { OnRoleClicked(role); });
         m_labels[role] = label;
     }
+    // The pane hands the keyboard focus to its first control, as a form does: moving to the
+    // pane with F6 then lands where Space and a screen reader can act.
+    setFocusProxy(m_chips[0]);
 
     m_caption = new QLabel(m_form);
     m_caption->setObjectName(QStringLiteral("caption"));

@@ -3,6 +3,7 @@
 #include "common/TestHelpers.h"
 #include "controls/BrowseChooser.h"
 #include "controls/CBrowseCtrl.h"
+#include "controls/CXColorStatic.h"
 #include "designer/CZQTesselThemeDesignerView.h"
 #include "frame/CMainFrame.h"
 #include "frame/CustomizeDialog.h"
@@ -16,6 +17,7 @@
 #include "upload_ui/CUploadGenerate.h"
 #include "upload_ui/UploadCommands.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -144,6 +146,7 @@ private slots:
 
     void listSelectionLoadsIntoDocument();
     void functionKeysMoveBetweenPanes();
+    void toolbarButtonsReadTheirCommand();
     void barsContextMenu();
     void customizeShowsAndHidesButtons();
 
@@ -652,10 +655,40 @@ void TestFrame::functionKeysMoveBetweenPanes()
     };
     QTest::keyClick(m_frame.get(), Qt::Key_F6);
     QVERIFY(focusIn(m_frame->DesignerView()));
+    // A control has the focus, not the pane's container: Space acts on it.
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(m_frame->DesignerView().Chip(0)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(m_document->SelectedRole(), 0);
     QTest::keyClick(m_frame.get(), Qt::Key_F6);
     QVERIFY(focusIn(m_frame->ThemeList()));
+    QVERIFY(qobject_cast<QAbstractItemView*>(QApplication::focusWidget()));
     QTest::keyClick(m_frame.get(), Qt::Key_F6, Qt::ShiftModifier);
-    QVERIFY(focusIn(m_frame->DesignerView()));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(m_frame->DesignerView().Chip(0)));
+}
+
+void TestFrame::toolbarButtonsReadTheirCommand()
+{
+    CreateFrame();
+    QAction* save = m_frame->Action(Ids::FileSave);
+    QWidget* button = m_frame->StandardToolbar().widgetForAction(save);
+    QVERIFY(button);
+    QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(button);
+    QVERIFY(readable);
+    QCOMPARE(readable->role(), QAccessible::Button);
+    QCOMPARE(readable->text(QAccessible::Name), save->toolTip());
+    QVERIFY(!readable->text(QAccessible::Name).contains(QLatin1Char('\t')));
+    QCOMPARE(readable->text(QAccessible::Accelerator),
+             QKeySequence(Qt::CTRL | Qt::Key_S).toString(QKeySequence::NativeText));
+    QVERIFY(readable->state().disabled);
+
+    QAction* open = m_frame->Action(Ids::FileOpen);
+    bool opened = false;
+    connect(open, &QAction::triggered, this, [&opened] { opened = true; });
+    QAccessibleInterface* openButton =
+        QAccessible::queryAccessibleInterface(m_frame->StandardToolbar().widgetForAction(open));
+    QVERIFY(openButton->actionInterface());
+    openButton->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(opened);
 }
 
 void TestFrame::barsContextMenu()
