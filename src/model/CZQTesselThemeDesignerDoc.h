@@ -64,6 +64,9 @@ public:
     bool SetColour(int role, ColourValue colour);
     void Undo();
     void Redo();
+    // Writes a named role's colour and records nothing: the step a recorded change, its undo and
+    // its redo take. Anything else changes colours through SetColour.
+    void StoreColour(int role, ColourValue colour);
 
     bool CanSave() const;
     bool CanSaveAs() const;
@@ -111,8 +114,6 @@ signals:
     void UnsavedChangesLeft();
 
 private:
-    friend class ColourChangeCommand;
-
     struct CommandStates
     {
         bool save = false;
@@ -123,7 +124,6 @@ private:
         friend bool operator==(const CommandStates&, const CommandStates&) = default;
     };
 
-    void StoreColour(int role, ColourValue colour);
     bool ReadDocument(const QString& path);
     bool DoFileSave();
     bool SaveAsThroughDialog();
