@@ -53,24 +53,28 @@ ThemeFix FixTheme(const ThemeColours& colours)
     ThemeFix fix{colours, {}, false, false};
     Problems problems = ProblemsOf(colours);
     while (!problems.None()) {
+        // A fix that makes its role readable comes before one that only passes the rule, which
+        // would leave the role to be changed again; then the smaller change.
         struct Step
         {
             int role = -1;
             ColourValue colour = 0;
-            double difference = 0.0;
+            std::tuple<bool, double> order{true, 0.0}; // (only passes the rule, difference)
             Problems after;
         } best;
         for (int role : problems.roles) {
             const ReadableSuggestion suggestion = SuggestReadableColour(fix.colours, role);
             if (!suggestion || suggestion.colour == fix.colours[role])
                 continue;
-            if (best.role >= 0 && suggestion.difference >= best.difference)
+            const std::tuple<bool, double> order{
+                suggestion.level != ReadableSuggestion::Level::Readable, suggestion.difference};
+            if (best.role >= 0 && !(order < best.order))
                 continue;
             ThemeColours tried = fix.colours;
             tried[role] = suggestion.colour;
             Problems after = ProblemsOf(tried);
             if (after.FewerThan(problems))
-                best = {role, suggestion.colour, suggestion.difference, std::move(after)};
+                best = {role, suggestion.colour, order, std::move(after)};
         }
         if (best.role < 0)
             break;
