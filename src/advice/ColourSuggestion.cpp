@@ -82,6 +82,28 @@ double Contrast(double luminance, double other)
     return (std::max(luminance, other) + 0.05) / (std::min(luminance, other) + 0.05);
 }
 
+// Whether any luminance reaches every partner's contrast target. Each target leaves a dark and a
+// light band of luminance; the search for a readable colour is only worth walking when some
+// luminance lies in a band of every partner.
+bool SomeLuminanceReadable(const std::vector<Partner>& partners)
+{
+    std::vector<std::pair<double, double>> allowed{{0.0, 1.0}};
+    for (const Partner& partner : partners) {
+        const std::pair<double, double> bands[] = {
+            {0.0, (partner.luminance + 0.05) / partner.target - 0.05},
+            {partner.target * (partner.luminance + 0.05) - 0.05, 1.0}};
+        std::vector<std::pair<double, double>> next;
+        for (const auto& [low, high] : allowed) {
+            for (const auto& [bandLow, bandHigh] : bands) {
+                if (std::max(low, bandLow) <= std::min(high, bandHigh))
+                    next.emplace_back(std::max(low, bandLow), std::min(high, bandHigh));
+            }
+        }
+        allowed = std::move(next);
+    }
+    return !allowed.empty();
+}
+
 // The other colour of the role's status pair, when the theme tells the pair apart by colour.
 struct StatusPartner
 {
@@ -194,15 +216,21 @@ ReadableSuggestion SuggestReadableColour(const ThemeColours& colours, int role)
     const std::optional<StatusPartner> status = StatusPartnerOf(colours, role);
     const LabColour chosen = LabOf(colours[role]);
 
-    const Nearest readable = FindNearest(
-        chosen,
-        [&partners](const DeviceLab& entry) {
-            return std::all_of(partners.begin(), partners.end(), [&entry](const Partner& p) {
-                return Contrast(entry.luminance, p.luminance) >= p.target &&
-                       RulePasses(entry.colour, p);
-            });
-        },
-        [&status](const DeviceLab& entry) { return !status || StaysApart(entry, *status); });
+    const Nearest readable =
+        !SomeLuminanceReadable(partners)
+            ? Nearest{}
+            : FindNearest(
+                  chosen,
+                  [&partners](const DeviceLab& entry) {
+                      return std::all_of(
+                          partners.begin(), partners.end(), [&entry](const Partner& p) {
+                              return Contrast(entry.luminance, p.luminance) >= p.target &&
+                                     RulePasses(entry.colour, p);
+                          });
+                  },
+                  [&status](const DeviceLab& entry) {
+                      return !status || StaysApart(entry, *status);
+                  });
     if (readable.found)
         return {ReadableSuggestion::Level::Readable,
                 readable.colour,
