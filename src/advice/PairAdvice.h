@@ -12,11 +12,11 @@
 // blocks saving: only the rule does.
 struct PairAdvice
 {
-    double contrast = 1.0;     // WCAG 2.x contrast ratio, 1 to 21
-    double difference = 0.0;   // CIEDE2000
-    bool passes = false;       // the rule on the colours as given
-    bool devicePasses = false; // the rule on the colours as the handset shows them
-    double target = 3.0;       // the contrast the pair needs to be read
+    double contrast = 1.0;            // WCAG 2.x contrast ratio, 1 to 21
+    double difference = 0.0;          // CIEDE2000
+    bool passes = false;              // the rule on the colours as given
+    bool devicePasses = false;        // the rule on the colours as the handset shows them
+    double target = ReadableContrast; // the contrast the pair needs to be read
 
     // Passes the rule, yet below its target.
     bool HardToRead() const;

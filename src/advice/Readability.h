@@ -5,10 +5,15 @@
 #include "validation/ColourDistance.h"
 
 #include <QString>
-#include <QStringList>
 
 #include <array>
 #include <vector>
+
+inline constexpr double TextContrast = 4.5;
+inline constexpr double LargeTextContrast = 3.0;
+inline constexpr double GraphicsContrast = 3.0;
+inline constexpr double LargeTextPixels = 24.0;
+inline constexpr double LargeBoldTextPixels = 19.0;
 
 // What a checked pair draws, and so how much contrast it needs to be read (WCAG 2.x): text
 // 4.5:1; large text (em at least 24 handset pixels, or 19 bold) 3:1; graphics 3:1.
@@ -22,18 +27,12 @@ struct ReadabilityTarget
     };
 
     Kind kind = Kind::Graphics;
-    double contrast = 3.0;
+    double contrast = GraphicsContrast;
     double emPixels = 0.0; // the smallest text's em in handset pixels; 0 for graphics
 
     // "text, 15 px", "large text, 29 px" or "graphics".
     QString Description() const;
 };
-
-inline constexpr double TextContrast = 4.5;
-inline constexpr double LargeTextContrast = 3.0;
-inline constexpr double GraphicsContrast = 3.0;
-inline constexpr double LargeTextPixels = 24.0;
-inline constexpr double LargeBoldTextPixels = 19.0;
 
 // The target of one line of text by its em height in handset pixels.
 ReadabilityTarget TextTarget(double emPixels, bool bold);
