@@ -1,10 +1,18 @@
 #include "advice/ColourSuggestion.h"
 #include "advice/ColourVision.h"
 #include "advice/PairAdvice.h"
+#include "advice/ThemeFix.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
+
+ThemeColours BuiltIn(int index)
+{
+    ThemeTable table;
+    FillBuiltInThemes(table);
+    return table[index].colours;
+}
 
 // A grey background with two frame roles in the same grey: the roles a diver asks a fix for.
 ThemeColours GreyLikeTheme()
@@ -35,6 +43,43 @@ BENCHMARK(SuggestOneRole)
     ->Arg(RoleIndex(ColourRole::Background))
     ->Arg(RoleIndex(ColourRole::SetpointIconsFrames))
     ->Arg(RoleIndex(ColourRole::WarningText))
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// A readable fix for one role, the colour-blind views of a status pair included, must stay within
+// 10 ms: the blue Diluent Label and the NST green of ZQ Smart, and the grey-like background whose
+// search ends on a colour that only passes the rule.
+static void SuggestReadableOneRole(benchmark::State& state)
+{
+    const int role = int(state.range(0));
+    const ThemeColours colours =
+        role == RoleIndex(ColourRole::Background) ? GreyLikeTheme() : BuiltIn(0);
+    benchmark::DoNotOptimize(SuggestReadableColour(colours, role));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SuggestReadableColour(colours, role));
+}
+BENCHMARK(SuggestReadableOneRole)
+    ->Arg(RoleIndex(ColourRole::DiluentLabel))
+    ->Arg(RoleIndex(ColourRole::DecoNstText))
+    ->Arg(RoleIndex(ColourRole::Background))
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// zqtheme fix on a built-in theme must stay within 100 ms: ZQ Smart needs two changes, ZQ Candy
+// one, ZQ Colour Blind none.
+static void FixBuiltInTheme(benchmark::State& state)
+{
+    const ThemeColours colours = BuiltIn(int(state.range(0)));
+    benchmark::DoNotOptimize(FixTheme(colours));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FixTheme(colours));
+}
+BENCHMARK(FixBuiltInTheme)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

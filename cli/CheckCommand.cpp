@@ -3,6 +3,7 @@
 
 #include "advice/DeviceColour.h"
 #include "advice/PairAdvice.h"
+#include "advice/Readability.h"
 #include "validation/ColourDistance.h"
 
 namespace {
@@ -18,13 +19,26 @@ QString AdviceLine(const PairAdvice& advice)
     return line;
 }
 
+// The readability lines that follow a source's check lines; true when there are none but the
+// summary.
+bool PrintReadability(const ThemeColours& colours)
+{
+    const ReadabilityReport report = AssessReadability(colours);
+    for (const ReadabilityFinding& finding : report.Findings())
+        PrintLine(finding.text);
+    PrintLine(report.Summary());
+    return report.Readable();
+}
+
 } // namespace
 
 int RunCheck(const Invocation& invocation)
 {
     const QString device = QStringLiteral("device");
     const QString advice = QStringLiteral("advice");
-    if (!ExpectArguments(invocation, 1, 1) || !RefuseOptions(invocation, {device, advice}))
+    const QString readable = QStringLiteral("readable");
+    if (!ExpectArguments(invocation, 1, 1) ||
+        !RefuseOptions(invocation, {device, advice, readable}))
         return ExitWrongInput;
     const std::optional<LoadedTheme> theme = LoadTheme(invocation.arguments.at(0));
     if (!theme)
@@ -37,6 +51,7 @@ int RunCheck(const Invocation& invocation)
     const ThemeColours shown = onDevice ? DeviceColours(theme->colours) : theme->colours;
     const DistanceCheckReport report = onDevice ? EvaluateColourDistances(shown) : chosen;
 
+    const ThemeAdvice pairs = AdviseTheme(shown);
     PrintLine(report.lines.first());
     for (int row = 0; row < DistanceCheckPairCount; ++row) {
         QString line = report.lines.at(row + 1);
@@ -45,11 +60,10 @@ int RunCheck(const Invocation& invocation)
                         ? QStringLiteral(" - device passes, chosen colours fail")
                         : QStringLiteral(" - device fails, chosen colours pass");
         PrintLine(line);
-        if (invocation.parser.isSet(advice)) {
-            const DistanceCheckPair& pair = DistanceCheckPairs[row];
-            PrintLine(AdviceLine(
-                AdvisePair(shown[RoleIndex(pair.first)], shown[RoleIndex(pair.second)])));
-        }
+        if (invocation.parser.isSet(advice))
+            PrintLine(AdviceLine(pairs[row]));
     }
-    return chosen.result.valid ? ExitOk : ExitFailed;
+    // With --readable a theme repository can gate on readability as well as on the rule.
+    const bool readableEnough = !invocation.parser.isSet(readable) || PrintReadability(shown);
+    return chosen.result.valid && readableEnough ? ExitOk : ExitFailed;
 }

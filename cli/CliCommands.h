@@ -8,6 +8,7 @@ int RunLine(const Invocation& invocation);
 int RunExport(const Invocation& invocation);
 int RunCheck(const Invocation& invocation);
 int RunSuggest(const Invocation& invocation);
+int RunFix(const Invocation& invocation);
 int RunUpload(const Invocation& invocation);
 int RunDecode(const Invocation& invocation);
 int RunRender(const Invocation& invocation);

@@ -39,11 +39,18 @@ int RunSuggest(const Invocation& invocation)
     if (!theme)
         return ExitWrongInput;
 
-    const ColourSuggestion suggestion = SuggestColour(theme->colours, *role);
+    const ReadableSuggestion suggestion = SuggestReadableColour(theme->colours, *role);
     if (!suggestion)
         return Fail(ExitFailed, suggestion.reason);
-    PrintLine(QString::asprintf("#%02X%02X%02X CIEDE2000 %.2f", RedOf(suggestion.colour),
-                                GreenOf(suggestion.colour), BlueOf(suggestion.colour),
-                                suggestion.difference));
+    QString line = QString::asprintf("#%02X%02X%02X CIEDE2000 %.2f", RedOf(suggestion.colour),
+                                     GreenOf(suggestion.colour), BlueOf(suggestion.colour),
+                                     suggestion.difference);
+    if (suggestion.level == ReadableSuggestion::Level::Readable)
+        line += QStringLiteral(" - readable");
+    else
+        line += QStringLiteral(" - passes the rule only: best contrast %1:1 against %2")
+                    .arg(suggestion.bestContrast, 0, 'f', 2)
+                    .arg(RoleLabel(suggestion.bestAgainst));
+    PrintLine(line);
     return ExitOk;
 }

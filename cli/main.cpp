@@ -23,7 +23,7 @@ struct Command
 const Command Commands[] = {
     {"builtins", RunBuiltins, false}, {"line", RunLine, false},       {"export", RunExport, false},
     {"check", RunCheck, false},       {"upload", RunUpload, false},   {"decode", RunDecode, false},
-    {"render", RunRender, true},      {"suggest", RunSuggest, false},
+    {"render", RunRender, true},      {"suggest", RunSuggest, false}, {"fix", RunFix, false},
 };
 
 const Command* FindCommand(const QString& name)
@@ -65,6 +65,8 @@ int main(int argc, char* argv[])
          QStringLiteral("ROLE")},
         {QStringLiteral("device"), QStringLiteral("Use the colours as the handset shows them.")},
         {QStringLiteral("advice"), QStringLiteral("Add the contrast and colour difference.")},
+        {QStringLiteral("readable"),
+         QStringLiteral("Add the pairs below their readability target.")},
         {QStringLiteral("cvd"), QStringLiteral("Draw as seen with a colour-vision deficiency."),
          QStringLiteral("KIND")},
     });

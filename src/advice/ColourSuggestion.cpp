@@ -1,12 +1,15 @@
 #include "ColourSuggestion.h"
 
 #include "CieLab.h"
+#include "Contrast.h"
 #include "DeviceColour.h"
+#include "Readability.h"
 #include "upload/UploadFormat.h"
 #include "validation/ColourDistance.h"
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -15,9 +18,10 @@ struct DeviceLab
 {
     LabColour lab;
     ColourValue colour;
+    double luminance;
 };
 
-// Every device colour with its Lab, by rising lightness; built once, on first use.
+// Every device colour with its Lab and luminance, by rising lightness; built once, on first use.
 const std::vector<DeviceLab>& DeviceColoursByLightness()
 {
     static const std::vector<DeviceLab> table = [] {
@@ -25,7 +29,7 @@ const std::vector<DeviceLab>& DeviceColoursByLightness()
         t.reserve(DeviceColourCount);
         for (int handset = 0; handset < DeviceColourCount; ++handset) {
             const ColourValue colour = WidenHandsetColour(quint16(handset));
-            t.push_back({LabOf(colour), colour});
+            t.push_back({LabOf(colour), colour, RelativeLuminance(colour)});
         }
         std::sort(t.begin(), t.end(), [](const DeviceLab& x, const DeviceLab& y) {
             return x.lab.L < y.lab.L || (x.lab.L == y.lab.L && x.colour < y.colour);
@@ -35,34 +39,122 @@ const std::vector<DeviceLab>& DeviceColoursByLightness()
     return table;
 }
 
-// The colours the role is checked against, one per pair of the role.
-std::vector<ColourValue> PartnerColours(const ThemeColours& colours, int role)
+// One pair of the role: the other colour, its luminance and the pair's readability target.
+struct Partner
 {
-    std::vector<ColourValue> partners;
-    for (const DistanceCheckPair& pair : DistanceCheckPairs) {
+    int role;
+    ColourValue colour;
+    double luminance;
+    double target;
+};
+
+std::vector<Partner> PartnersOf(const ThemeColours& colours, int role)
+{
+    std::vector<Partner> partners;
+    for (int row = 0; row < DistanceCheckPairCount; ++row) {
+        const DistanceCheckPair& pair = DistanceCheckPairs[row];
+        int other = -1;
         if (RoleIndex(pair.first) == role)
-            partners.push_back(colours[RoleIndex(pair.second)]);
+            other = RoleIndex(pair.second);
         else if (RoleIndex(pair.second) == role)
-            partners.push_back(colours[RoleIndex(pair.first)]);
+            other = RoleIndex(pair.first);
+        if (other >= 0)
+            partners.push_back({other, colours[other], RelativeLuminance(colours[other]),
+                                RowTargets()[row].contrast});
     }
     return partners;
 }
 
-bool PassesEveryPair(ColourValue candidate, const std::vector<ColourValue>& partners)
+bool RulePasses(ColourValue candidate, const Partner& partner)
 {
-    return std::all_of(partners.begin(), partners.end(), [candidate](ColourValue partner) {
-        return ColourDistance(candidate, partner) >= DistanceLimit(candidate, partner);
+    return ColourDistance(candidate, partner.colour) >= DistanceLimit(candidate, partner.colour);
+}
+
+bool PassesEveryPair(ColourValue candidate, const std::vector<Partner>& partners)
+{
+    return std::all_of(partners.begin(), partners.end(), [candidate](const Partner& partner) {
+        return RulePasses(candidate, partner);
     });
 }
 
-} // namespace
+double Contrast(double luminance, double other)
+{
+    return (std::max(luminance, other) + 0.05) / (std::min(luminance, other) + 0.05);
+}
 
-ColourSuggestion SuggestColour(const ThemeColours& colours, int role)
+// Whether any luminance reaches every partner's contrast target. Each target leaves a dark and a
+// light band of luminance; the search for a readable colour is only worth walking when some
+// luminance lies in a band of every partner.
+bool SomeLuminanceReadable(const std::vector<Partner>& partners)
+{
+    std::vector<std::pair<double, double>> allowed{{0.0, 1.0}};
+    for (const Partner& partner : partners) {
+        const std::pair<double, double> bands[] = {
+            {0.0, (partner.luminance + 0.05) / partner.target - 0.05},
+            {partner.target * (partner.luminance + 0.05) - 0.05, 1.0}};
+        std::vector<std::pair<double, double>> next;
+        for (const auto& [low, high] : allowed) {
+            for (const auto& [bandLow, bandHigh] : bands) {
+                if (std::max(low, bandLow) <= std::min(high, bandHigh))
+                    next.emplace_back(std::max(low, bandLow), std::min(high, bandHigh));
+            }
+        }
+        allowed = std::move(next);
+    }
+    return !allowed.empty();
+}
+
+// The other colour of the role's status pair, when the theme tells the pair apart by colour.
+struct StatusPartner
+{
+    LabColour lab;
+    std::array<LabColour, Dichromacies.size()> seen;
+};
+
+std::optional<StatusPartner> StatusPartnerOf(const ThemeColours& colours, int role)
+{
+    for (const StatusPair& pair : StatusPairs) {
+        const int first = RoleIndex(pair.first);
+        const int second = RoleIndex(pair.second);
+        if (role != first && role != second)
+            continue;
+        const ColourValue other = colours[role == first ? second : first];
+        if (!StatusPairDistinct(colours[role], other))
+            return std::nullopt;
+        StatusPartner partner{LabOf(other), {}};
+        for (std::size_t k = 0; k < Dichromacies.size(); ++k)
+            partner.seen[k] = LabOf(ViewColour(other, Dichromacies[k]));
+        return partner;
+    }
+    return std::nullopt;
+}
+
+bool StaysApart(const DeviceLab& candidate, const StatusPartner& partner)
+{
+    if (Ciede2000(candidate.lab, partner.lab, StatusPairApart) < StatusPairApart)
+        return false;
+    for (std::size_t k = 0; k < Dichromacies.size(); ++k) {
+        const LabColour seen = LabOf(ViewColour(candidate.colour, Dichromacies[k]));
+        if (Ciede2000(seen, partner.seen[k], StatusPairApart) < StatusPairApart)
+            return false;
+    }
+    return true;
+}
+
+struct Nearest
+{
+    bool found = false;
+    ColourValue colour = 0;
+    double difference = std::numeric_limits<double>::infinity();
+};
+
+// The device colour nearest to the chosen one that `accepts` and then `confirms`; `confirms`
+// runs only on colours nearer than the best so far, so the costly tests go there. Equally near
+// colours go to the lowest colour value.
+template <typename Accepts, typename Confirms>
+Nearest FindNearest(const LabColour& chosen, Accepts accepts, Confirms confirms)
 {
     const std::vector<DeviceLab>& table = DeviceColoursByLightness();
-    const std::vector<ColourValue> partners = PartnerColours(colours, role);
-    const LabColour chosen = LabOf(colours[role]);
-
     // Walk outwards from the chosen lightness, nearer lightness first. The lightness term bounds
     // CIEDE2000 from below and grows along each side, so a side ends at its first colour whose
     // lightness term alone exceeds the best difference found.
@@ -74,36 +166,107 @@ ColourSuggestion SuggestColour(const ThemeColours& colours, int role)
     const std::ptrdiff_t size = std::ptrdiff_t(table.size());
     constexpr double Unreached = std::numeric_limits<double>::infinity();
 
-    ColourSuggestion suggestion;
-    suggestion.difference = Unreached;
+    Nearest nearest;
     while (below >= 0 || above < size) {
         const double downwards = below >= 0 ? chosen.L - table[below].lab.L : Unreached;
         const double upwards = above < size ? table[above].lab.L - chosen.L : Unreached;
         const bool down = downwards <= upwards;
         const DeviceLab& entry = down ? table[below] : table[above];
-        if (Ciede2000Lightness(chosen.L, entry.lab.L) > suggestion.difference) {
+        if (Ciede2000Lightness(chosen.L, entry.lab.L) > nearest.difference) {
             (down ? below : above) = down ? -1 : size;
             continue;
         }
         down ? --below : ++above;
-        if (!PassesEveryPair(entry.colour, partners))
+        if (!accepts(entry))
             continue;
-        const double difference = Ciede2000(chosen, entry.lab, suggestion.difference);
-        if (difference < suggestion.difference ||
-            (difference == suggestion.difference && entry.colour < suggestion.colour)) {
-            suggestion.found = true;
-            suggestion.colour = entry.colour;
-            suggestion.difference = difference;
-        }
+        const double difference = Ciede2000(chosen, entry.lab, nearest.difference);
+        const bool nearer = difference < nearest.difference ||
+                            (difference == nearest.difference && entry.colour < nearest.colour);
+        if (nearer && confirms(entry))
+            nearest = {true, entry.colour, difference};
     }
+    return nearest;
+}
 
-    if (!suggestion.found) {
-        suggestion.difference = 0.0;
-        suggestion.reason =
-            QStringLiteral("no device colour for %1 passes all %2 of its checked pairs: the other "
-                           "colours leave no room between them")
-                .arg(RoleLabel(role))
-                .arg(partners.size());
+QString NoRoomText(int role, std::size_t pairCount)
+{
+    return QStringLiteral("no device colour for %1 passes all %2 of its checked pairs: the other "
+                          "colours leave no room between them")
+        .arg(RoleLabel(role))
+        .arg(pairCount);
+}
+
+} // namespace
+
+ColourSuggestion SuggestColour(const ThemeColours& colours, int role)
+{
+    const std::vector<Partner> partners = PartnersOf(colours, role);
+    const Nearest nearest = FindNearest(
+        LabOf(colours[role]),
+        [&partners](const DeviceLab& entry) { return PassesEveryPair(entry.colour, partners); },
+        [](const DeviceLab&) { return true; });
+    if (!nearest.found)
+        return {false, 0, 0.0, NoRoomText(role, partners.size())};
+    return {true, nearest.colour, nearest.difference, QString()};
+}
+
+ReadableSuggestion SuggestReadableColour(const ThemeColours& colours, int role)
+{
+    const std::vector<Partner> partners = PartnersOf(colours, role);
+    const std::optional<StatusPartner> status = StatusPartnerOf(colours, role);
+    const LabColour chosen = LabOf(colours[role]);
+
+    const Nearest readable =
+        !SomeLuminanceReadable(partners)
+            ? Nearest{}
+            : FindNearest(
+                  chosen,
+                  [&partners](const DeviceLab& entry) {
+                      return std::all_of(
+                          partners.begin(), partners.end(), [&entry](const Partner& p) {
+                              return Contrast(entry.luminance, p.luminance) >= p.target &&
+                                     RulePasses(entry.colour, p);
+                          });
+                  },
+                  [&status](const DeviceLab& entry) {
+                      return !status || StaysApart(entry, *status);
+                  });
+    if (readable.found)
+        return {ReadableSuggestion::Level::Readable,
+                readable.colour,
+                readable.difference,
+                0.0,
+                -1,
+                QString()};
+
+    const ColourSuggestion passing = SuggestColour(colours, role);
+    if (!passing)
+        return {ReadableSuggestion::Level::None, 0, 0.0, 0.0, -1, passing.reason};
+
+    // The colour passing the rule that comes nearest to every target, measured by the share of
+    // its target the worst pair reaches.
+    ReadableSuggestion suggestion{ReadableSuggestion::Level::PassesRule,
+                                  passing.colour,
+                                  passing.difference,
+                                  0.0,
+                                  -1,
+                                  QString()};
+    double bestShare = -1.0;
+    for (const DeviceLab& entry : DeviceColoursByLightness()) {
+        double share = std::numeric_limits<double>::infinity();
+        const Partner* worst = nullptr;
+        for (const Partner& partner : partners) {
+            const double reached = Contrast(entry.luminance, partner.luminance) / partner.target;
+            if (reached < share) {
+                share = reached;
+                worst = &partner;
+            }
+        }
+        if (worst && share > bestShare && PassesEveryPair(entry.colour, partners)) {
+            bestShare = share;
+            suggestion.bestContrast = share * worst->target;
+            suggestion.bestAgainst = worst->role;
+        }
     }
     return suggestion;
 }

@@ -20,3 +20,30 @@ struct ColourSuggestion
 // colour with which every pair of the role passes the rule, the other colour of each pair as
 // chosen. Equally near colours go to the lowest colour value. role is 0 to 17.
 ColourSuggestion SuggestColour(const ThemeColours& colours, int role);
+
+// A fix that makes a role readable where it can: the nearest device colour with which every
+// pair of the role passes the rule and reaches its readability target, and with which a status
+// pair of the role that the theme tells apart by colour stays apart in normal vision and for the
+// three dichromacies. Where no colour gets there, the nearest colour that passes the rule.
+struct ReadableSuggestion
+{
+    enum class Level
+    {
+        None,       // no colour passes the rule; reason says why
+        PassesRule, // colour passes the rule, no colour reaches the targets
+        Readable,   // colour passes the rule and reaches the targets
+    };
+
+    Level level = Level::None;
+    ColourValue colour = 0;
+    double difference = 0.0;
+    // With PassesRule: the most any colour passing the rule gets against the partner that holds
+    // it back, as far below its target as the best colour leaves it.
+    double bestContrast = 0.0;
+    int bestAgainst = -1;
+    QString reason;
+
+    explicit operator bool() const { return level != Level::None; }
+};
+
+ReadableSuggestion SuggestReadableColour(const ThemeColours& colours, int role);

@@ -3,6 +3,7 @@
 #include "CieLab.h"
 #include "Contrast.h"
 #include "DeviceColour.h"
+#include "Readability.h"
 
 #include <QStringList>
 
@@ -17,14 +18,14 @@ bool RulePasses(ColourValue first, ColourValue second)
 
 bool PairAdvice::HardToRead() const
 {
-    return passes && contrast < ReadableContrast;
+    return passes && contrast < target;
 }
 
-PairAdvice AdvisePair(ColourValue first, ColourValue second)
+PairAdvice AdvisePair(ColourValue first, ColourValue second, double target)
 {
     return PairAdvice{ContrastRatio(first, second), Ciede2000(LabOf(first), LabOf(second)),
                       RulePasses(first, second),
-                      RulePasses(DeviceColour(first), DeviceColour(second))};
+                      RulePasses(DeviceColour(first), DeviceColour(second)), target};
 }
 
 ThemeAdvice AdviseTheme(const ThemeColours& colours)
@@ -32,7 +33,8 @@ ThemeAdvice AdviseTheme(const ThemeColours& colours)
     ThemeAdvice advice;
     for (int row = 0; row < DistanceCheckPairCount; ++row) {
         const DistanceCheckPair& pair = DistanceCheckPairs[row];
-        advice[row] = AdvisePair(colours[RoleIndex(pair.first)], colours[RoleIndex(pair.second)]);
+        advice[row] = AdvisePair(colours[RoleIndex(pair.first)], colours[RoleIndex(pair.second)],
+                                 RowTargets()[row].contrast);
     }
     return advice;
 }
@@ -40,13 +42,15 @@ ThemeAdvice AdviseTheme(const ThemeColours& colours)
 QString RoleAdviceText(const ThemeColours& colours, int role)
 {
     QStringList lines;
-    for (const DistanceCheckPair& pair : DistanceCheckPairs) {
+    for (int row = 0; row < DistanceCheckPairCount; ++row) {
+        const DistanceCheckPair& pair = DistanceCheckPairs[row];
         const int first = RoleIndex(pair.first);
         const int second = RoleIndex(pair.second);
         if (role != first && role != second)
             continue;
         const int other = role == first ? second : first;
-        const PairAdvice advice = AdvisePair(colours[first], colours[second]);
+        const PairAdvice advice =
+            AdvisePair(colours[first], colours[second], RowTargets()[row].contrast);
         QString line =
             QStringLiteral("Against %1: contrast %2:1, CIEDE2000 %3, %4 on the device")
                 .arg(RoleLabel(other))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "advice/Contrast.h"
 #include "model/ThemeRecord.h"
 #include "validation/ColourDistance.h"
 
@@ -11,20 +12,21 @@
 // blocks saving: only the rule does.
 struct PairAdvice
 {
-    double contrast = 1.0;     // WCAG 2.x contrast ratio, 1 to 21
-    double difference = 0.0;   // CIEDE2000
-    bool passes = false;       // the rule on the colours as given
-    bool devicePasses = false; // the rule on the colours as the handset shows them
+    double contrast = 1.0;            // WCAG 2.x contrast ratio, 1 to 21
+    double difference = 0.0;          // CIEDE2000
+    bool passes = false;              // the rule on the colours as given
+    bool devicePasses = false;        // the rule on the colours as the handset shows them
+    double target = ReadableContrast; // the contrast the pair needs to be read
 
-    // Passes the rule, yet below WCAG's 3:1.
+    // Passes the rule, yet below its target.
     bool HardToRead() const;
 };
 
-PairAdvice AdvisePair(ColourValue first, ColourValue second);
+PairAdvice AdvisePair(ColourValue first, ColourValue second, double target = ReadableContrast);
 
 using ThemeAdvice = std::array<PairAdvice, DistanceCheckPairCount>;
 
-// The advice of every pair, in the check table's order.
+// The advice of every pair, in the check table's order, each against its row's target.
 ThemeAdvice AdviseTheme(const ThemeColours& colours);
 
 // The advice of every pair a role belongs to, one line a pair, for a tooltip or an accessible

@@ -11,6 +11,7 @@
 
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -44,6 +45,11 @@ const QRect NoticeTextRect = DialogRect(5, 344, 144, 103);
 const QRect SuggestRect = DialogRect(473, 297, 50, 15);
 const QRect PreviewAsLabelRect = DialogRect(206, 409, 50, 12);
 const QRect PreviewAsRect = DialogRect(258, 407, 110, 15);
+const QRect ReadabilityLabelRect = DialogRect(206, 427, 50, 12);
+const QRect ReadabilityRect = DialogRect(258, 425, 265, 36);
+const QString EveryPairReadable = QStringLiteral("Every pair is readable.");
+// The role an entry of the Readability list selects.
+constexpr int FindingRoleData = Qt::UserRole;
 
 QRect ChipRect(int role)
 {
@@ -209,6 +215,19 @@ void CZQTesselThemeDesignerView::CreateControls()
             RedrawThumbnail(slot);
     });
 
+    auto* readabilityLabel = new QLabel(QStringLiteral("Readability"), m_form);
+    readabilityLabel->setGeometry(ReadabilityLabelRect);
+    m_readability = new QListWidget(m_form);
+    m_readability->setObjectName(QStringLiteral("readability"));
+    m_readability->setAccessibleName(QStringLiteral("Readability"));
+    m_readability->setGeometry(ReadabilityRect);
+    m_readability->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    readabilityLabel->setBuddy(m_readability);
+    connect(m_readability, &QListWidget::itemClicked, this,
+            &CZQTesselThemeDesignerView::OnReadabilityClicked);
+    connect(m_readability, &QListWidget::itemActivated, this,
+            &CZQTesselThemeDesignerView::OnReadabilityClicked);
+
     m_editMenu = new QMenu(QStringLiteral("Edit"), this);
     for (const char* command : {"Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"}) {
         // Nothing on the form handles these commands, so they are offered disabled.
@@ -293,7 +312,7 @@ void CZQTesselThemeDesignerView::ApplySuggestion()
     const int role = m_document.SelectedRole();
     if (role < 0 || !m_colourBar)
         return;
-    const ColourSuggestion& suggestion = SuggestionFor(role);
+    const ReadableSuggestion& suggestion = SuggestionFor(role);
     if (!suggestion)
         return;
     const ColourValue colour = suggestion.colour;
@@ -348,33 +367,77 @@ void CZQTesselThemeDesignerView::MarkRejectedRoles()
     UpdateSuggestButton();
 }
 
-const ColourSuggestion& CZQTesselThemeDesignerView::SuggestionFor(int role)
+const ReadableSuggestion& CZQTesselThemeDesignerView::SuggestionFor(int role)
 {
     const ThemeColours& colours = m_document.EditedColours();
     if (m_suggestion.role != role || m_suggestion.colours != colours)
-        m_suggestion = {role, colours, SuggestColour(colours, role)};
+        m_suggestion = {role, colours, SuggestReadableColour(colours, role)};
     return m_suggestion.suggestion;
 }
 
 void CZQTesselThemeDesignerView::UpdateSuggestButton()
 {
     const int role = m_document.SelectedRole();
-    const std::set<ColourRole> rejected = RejectedRoles(m_lastCheck);
-    if (role < 0 || !rejected.contains(ColourRole(role))) {
+    const bool rejected = role >= 0 && RejectedRoles(m_lastCheck).contains(ColourRole(role));
+    const bool unreadable = m_unreadableRoles.contains(role);
+    if (!rejected && !unreadable) {
         m_suggest->setEnabled(false);
         m_suggest->setToolTip(QString());
         return;
     }
-    const ColourSuggestion& suggestion = SuggestionFor(role);
-    m_suggest->setEnabled(bool(suggestion));
-    m_suggest->setToolTip(
-        suggestion
-            ? QStringLiteral("Use %1, the nearest colour the handset shows with which every "
-                             "pair of %2 passes (CIEDE2000 %3)")
-                  .arg(ThemeColour(suggestion.colour).name(QColor::HexRgb).toUpper(),
-                       m_roleNames[role])
-                  .arg(suggestion.difference, 0, 'f', 2)
-            : QStringLiteral("No colour can fix %1: %2").arg(m_roleNames[role], suggestion.reason));
+    const ReadableSuggestion& suggestion = SuggestionFor(role);
+    const bool readable = suggestion.level == ReadableSuggestion::Level::Readable;
+    // A role that passes the rule is offered only a colour that makes it readable.
+    m_suggest->setEnabled(readable || (rejected && suggestion));
+    const QString colour = ThemeColour(suggestion.colour).name(QColor::HexRgb).toUpper();
+    if (readable)
+        m_suggest->setToolTip(QStringLiteral("Use %1, the nearest colour the handset shows with "
+                                             "which every pair of %2 passes and is readable "
+                                             "(CIEDE2000 %3)")
+                                  .arg(colour, m_roleNames[role])
+                                  .arg(suggestion.difference, 0, 'f', 2));
+    else if (suggestion)
+        m_suggest->setToolTip(
+            QStringLiteral("%1 can pass but not be readable: at best contrast %2:1 against %3%4")
+                .arg(m_roleNames[role])
+                .arg(suggestion.bestContrast, 0, 'f', 2)
+                .arg(m_roleNames[suggestion.bestAgainst])
+                .arg(rejected ? QStringLiteral(". Use %1, the nearest colour the handset shows "
+                                               "with which every pair of %2 passes (CIEDE2000 %3)")
+                                    .arg(colour, m_roleNames[role])
+                                    .arg(suggestion.difference, 0, 'f', 2)
+                              : QString()));
+    else
+        m_suggest->setToolTip(
+            QStringLiteral("No colour can fix %1: %2").arg(m_roleNames[role], suggestion.reason));
+}
+
+void CZQTesselThemeDesignerView::ShowReadability()
+{
+    const ReadabilityReport report = AssessReadability(m_document.EditedColours());
+    m_unreadableRoles.clear();
+    for (int row = 0; row < DistanceCheckPairCount; ++row) {
+        if (report.belowTarget[row]) {
+            m_unreadableRoles.insert(RoleIndex(DistanceCheckPairs[row].first));
+            m_unreadableRoles.insert(RoleIndex(DistanceCheckPairs[row].second));
+        }
+    }
+    for (const StatusPairCollapse& collapse : report.collapses) {
+        m_unreadableRoles.insert(RoleIndex(StatusPairs[collapse.pair].first));
+        m_unreadableRoles.insert(RoleIndex(StatusPairs[collapse.pair].second));
+    }
+
+    m_readability->clear();
+    for (const ReadabilityFinding& finding : report.Findings()) {
+        auto* item = new QListWidgetItem(finding.text, m_readability);
+        item->setToolTip(finding.text);
+        item->setData(FindingRoleData, finding.role);
+    }
+    if (m_readability->count() == 0) {
+        // Nothing to select: the entry is there to be read.
+        auto* item = new QListWidgetItem(EveryPairReadable, m_readability);
+        item->setFlags(Qt::ItemIsEnabled);
+    }
 }
 
 void CZQTesselThemeDesignerView::OnUpdate(CZQTesselThemeDesignerDoc::View leaveOut)
@@ -427,6 +490,16 @@ void CZQTesselThemeDesignerView::OnRoleClicked(int role)
     ShowScreenWithRole();
 }
 
+// An entry selects its role as a click on the role's marker does, on a screen that shows it.
+void CZQTesselThemeDesignerView::OnReadabilityClicked(QListWidgetItem* item)
+{
+    const QVariant role = item ? item->data(FindingRoleData) : QVariant();
+    if (!role.isValid())
+        return;
+    SelectRole(role.toInt());
+    ShowScreenWithRole();
+}
+
 void CZQTesselThemeDesignerView::OnLeftButtonUp(QPoint point)
 {
     const int hit = MarkerAt(m_markers, m_largeScreen, m_slots[0].origin, QPointF(point));
@@ -470,4 +543,5 @@ void CZQTesselThemeDesignerView::SetCaption(const QString& text)
 void CZQTesselThemeDesignerView::RunChecks()
 {
     m_lastCheck = CheckColourDistances(m_document);
+    ShowReadability();
 }

@@ -2,6 +2,7 @@
 
 #include "advice/ColourSuggestion.h"
 #include "advice/ColourVision.h"
+#include "advice/Readability.h"
 #include "model/CZQTesselThemeDesignerDoc.h"
 #include "preview/RoleMarkers.h"
 #include "preview/ScreenGeometry.h"
@@ -11,12 +12,15 @@
 #include <QString>
 
 #include <array>
+#include <set>
 
 class CBannerPicture;
 class CColourBar;
 class CXColorStatic;
 class PreviewAsChoice;
 class QLabel;
+class QListWidget;
+class QListWidgetItem;
 class QMenu;
 class QPainter;
 class QPushButton;
@@ -52,8 +56,12 @@ public:
     // Marks the roles of the last check run's failed pairs and shows the notice while invalid;
     // the advice of each role's pairs goes into its label's and chip's tooltip.
     void MarkRejectedRoles();
-    // Applies the suggested fix of the selected, rejected role as one recorded change.
+    // Applies the suggested fix of the selected role, rejected or named in the Readability list,
+    // as one recorded change.
     void ApplySuggestion();
+    // Lists the rows below their readability target and the status pairs that a colour-blind
+    // diver cannot tell apart, after each check run.
+    void ShowReadability();
 
     void OnUpdate(CZQTesselThemeDesignerDoc::View leaveOut);
     void OnInitialUpdate();
@@ -74,6 +82,7 @@ public:
     QMenu* EditMenu() const { return m_editMenu; }
     PreviewAsChoice* PreviewAs() const { return m_previewAs; }
     QPushButton* SuggestButton() const { return m_suggest; }
+    QListWidget* ReadabilityList() const { return m_readability; }
 
 public slots:
     void OnEditUndo();
@@ -86,14 +95,16 @@ private:
     void CreateColourBar();
     void SetUpNotice();
     void OnRoleClicked(int role);
+    void OnReadabilityClicked(QListWidgetItem* item);
     void OnLeftButtonUp(QPoint point);
     void PaintPreviews(QPainter& painter, const QRect& exposed);
     void SetCaption(const QString& text);
     void RunChecks();
     void ApplyColour(int role, ColourValue colour);
-    // Offers the fix while the selected role is rejected and a fix exists.
+    // Offers the fix while the selected role is rejected or named in the Readability list and a
+    // fix exists that helps it.
     void UpdateSuggestButton();
-    const ColourSuggestion& SuggestionFor(int role);
+    const ReadableSuggestion& SuggestionFor(int role);
 
     CZQTesselThemeDesignerDoc& m_document;
     QWidget* m_form = nullptr;
@@ -107,18 +118,21 @@ private:
     QMenu* m_editMenu = nullptr;
     PreviewAsChoice* m_previewAs = nullptr;
     QPushButton* m_suggest = nullptr;
+    QListWidget* m_readability = nullptr;
 
     std::array<QString, ColourRoleCount> m_roleNames;
     const RoleMarkerTable& m_markers;
     std::array<PreviewSlot, SlotCount> m_slots{};
     int m_largeScreen = 0;
     DistanceCheckResult m_lastCheck;
+    // The roles the Readability list names.
+    std::set<int> m_unreadableRoles;
     // The last fix searched for, kept while the role and the colours stay the same.
     struct CachedSuggestion
     {
         int role = -1;
         ThemeColours colours{};
-        ColourSuggestion suggestion;
+        ReadableSuggestion suggestion;
     } m_suggestion;
     bool m_initialised = false;
 };

@@ -252,3 +252,37 @@ std::vector<ScreenTextSample> ScreenTextSamples()
     }
     return samples;
 }
+
+std::vector<RoleDrawing> RoleDrawings()
+{
+    using Kind = ScreenElement::Kind;
+    std::vector<RoleDrawing> drawings;
+    const auto add = [&drawings](const ScreenElement& element) {
+        switch (element.kind) {
+        case Kind::CellBadge:
+            drawings.push_back({Role(InformationIconsBackground), false});
+            drawings.push_back({Role(InformationIconsForeground), true, Small, Bold});
+            break;
+        case Kind::CornerTriangle:
+            drawings.push_back({Role(SetpointIconsFrames), false});
+            break;
+        case Kind::Text:
+        case Kind::Values:
+        case Kind::SetpointValue:
+            drawings.push_back({element.role, true, element.size, element.style});
+            break;
+        case Kind::RoundedFrame:
+        case Kind::RoundedBox:
+        case Kind::PolygonIcon:
+            drawings.push_back({element.role, false});
+            break;
+        }
+    };
+    for (const ScreenElement& element : StatusArea)
+        add(element);
+    for (const HandsetScreen& screen : Screens) {
+        for (const ScreenElement& element : screen.elements)
+            add(element);
+    }
+    return drawings;
+}

@@ -57,6 +57,20 @@ std::span<const ScreenElement> StatusAreaElements();
 // Screen n, 0 to ScreenCount - 1.
 const HandsetScreen& HandsetScreenAt(int screen);
 
+// One thing the screens draw in a role's colour: a line of text in a nominal size and style, or
+// a shape (box, frame, triangle, icon).
+struct RoleDrawing
+{
+    int role = 0;
+    bool text = false;
+    double nominal = 0.0; // text only
+    TextStyle style = TextStyle::Regular;
+};
+
+// Everything the five screens draw, one entry per element of the tables (a cell badge gives its
+// box and its text).
+std::vector<RoleDrawing> RoleDrawings();
+
 // Every line of text the five screens draw with its left edge, size and style (the cell badges
 // centre theirs and are left out).
 std::vector<ScreenTextSample> ScreenTextSamples();

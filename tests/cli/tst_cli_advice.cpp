@@ -1,5 +1,7 @@
 #include "advice/ColourSuggestion.h"
 #include "advice/ColourVision.h"
+#include "advice/Readability.h"
+#include "advice/ThemeFix.h"
 #include "model/ThemeFile.h"
 
 #include <QDir>
@@ -88,9 +90,17 @@ private slots:
     void checkOnTheDevice();
     void checkWithAdvice();
     void everyBuiltInTheme();
+    void checkReadable_data();
+    void checkReadable();
     void suggest_data();
     void suggest();
     void suggestFindsNothing();
+    void fixEveryBuiltInTheme_data();
+    void fixEveryBuiltInTheme();
+    void fixRejectedTheme();
+    void fixRefusals_data();
+    void fixRefusals();
+    void usageNamesReadability();
     void renderViews_data();
     void renderViews();
     void refusals_data();
@@ -179,6 +189,55 @@ void TestCliAdvice::everyBuiltInTheme()
     }
 }
 
+void TestCliAdvice::checkReadable_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QList<QByteArray>>("readability"); // the lines after the 15 check lines
+
+    const QString smart = QStringLiteral("Internal - ZQ Smart");
+    const QList<QByteArray> smartLines{
+        "Hard to read: Main background - Menu annunciator foreground - contrast 2.44:1 - needs "
+        "3:1 (large text, 29 px)",
+        "Hard to tell apart for protanopia: Deco NST Text - Deco TTS Text - CIEDE2000 3.2 - needs "
+        "10",
+        "Hard to tell apart for deuteranopia: Deco NST Text - Deco TTS Text - CIEDE2000 3.6 - "
+        "needs 10",
+        "Readable: 13 of 14 pairs, 2 of 3 status pairs"};
+    QTest::newRow("ZQ Smart") << QStringList{"check", smart, "--readable"} << 1 << smartLines;
+    // The figures follow the colours shown: the panel shows the TTS yellow as #FFDF00.
+    QList<QByteArray> deviceLines = smartLines;
+    deviceLines[1].replace("3.2", "2.7");
+    deviceLines[2].replace("3.6", "3.8");
+    QTest::newRow("ZQ Smart on the device")
+        << QStringList{"check", "--readable", "--device", smart} << 1 << deviceLines;
+    QTest::newRow("ZQ Colour Blind")
+        << QStringList{"check", "Internal - ZQ Colour Blind", "--readable"} << 0
+        << QList<QByteArray>{"Readable: 14 of 14 pairs, 3 of 3 status pairs"};
+    QTest::newRow("ZQ Monochrome Green")
+        << QStringList{"check", "Internal - ZQ Monochrome Green", "--readable"} << 0
+        << QList<QByteArray>{"Readable: 14 of 14 pairs, 3 of 3 status pairs"};
+    QTest::newRow("without --readable nothing changes")
+        << QStringList{"check", smart} << 0 << QList<QByteArray>{};
+}
+
+void TestCliAdvice::checkReadable()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QList<QByteArray>, readability);
+
+    const Run run = Zqtheme(arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    const QList<QByteArray> lines = Lines(run.out);
+    QCOMPARE(lines.mid(15), readability);
+    // The check lines themselves stay as they are without --readable.
+    QStringList plainArguments = arguments;
+    plainArguments.removeAll(QStringLiteral("--readable"));
+    QCOMPARE(lines.mid(0, 15), Lines(Zqtheme(plainArguments).out));
+}
+
 void TestCliAdvice::suggest_data()
 {
     QTest::addColumn<ThemeColours>("colours");
@@ -190,6 +249,9 @@ void TestCliAdvice::suggest_data()
     QTest::newRow("grey-like frames by name") << GreyLike() << "setpoint, icons & frames" << 4;
     QTest::newRow("battery master") << GreyLike() << "Battery Master Frame" << 5;
     QTest::newRow("a passing role keeps its device colour") << Smart() << "1" << 1;
+    QTest::newRow("blue label made readable") << Smart() << "Diluent Label" << 17;
+    QTest::newRow("white warning background made readable")
+        << With(Smart(), ColourRole::WarningBackground, MakeColour(255, 255, 255)) << "2" << 2;
 }
 
 void TestCliAdvice::suggest()
@@ -202,12 +264,18 @@ void TestCliAdvice::suggest()
     const Run run = Zqtheme({"suggest", WriteTheme(dir, "Theme", colours), roleArgument});
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.err.isEmpty(), run.err.constData());
-    const ColourSuggestion expected = SuggestColour(colours, role);
+    const ReadableSuggestion expected = SuggestReadableColour(colours, role);
     QVERIFY(expected);
-    QCOMPARE(run.out, QString::asprintf("#%02X%02X%02X CIEDE2000 %.2f\n", RedOf(expected.colour),
-                                        GreenOf(expected.colour), BlueOf(expected.colour),
-                                        expected.difference)
-                          .toLatin1());
+    QString line =
+        QString::asprintf("#%02X%02X%02X CIEDE2000 %.2f", RedOf(expected.colour),
+                          GreenOf(expected.colour), BlueOf(expected.colour), expected.difference);
+    if (expected.level == ReadableSuggestion::Level::Readable)
+        line += QStringLiteral(" - readable");
+    else
+        line += QStringLiteral(" - passes the rule only: best contrast %1:1 against %2")
+                    .arg(expected.bestContrast, 0, 'f', 2)
+                    .arg(RoleLabel(expected.bestAgainst));
+    QCOMPARE(run.out, line.toLatin1() + '\n');
 }
 
 void TestCliAdvice::suggestFindsNothing()
@@ -233,6 +301,102 @@ void TestCliAdvice::suggestFindsNothing()
     QVERIFY(run.out.isEmpty());
     QCOMPARE(run.err, QByteArray("zqtheme: no device colour for Background passes all 11 of its "
                                  "checked pairs: the other colours leave no room between them\n"));
+}
+
+void TestCliAdvice::fixEveryBuiltInTheme_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<ThemeColours>("colours");
+    ThemeTable table;
+    FillBuiltInThemes(table);
+    for (const ThemeRecord& record : table) {
+        if (record.used)
+            QTest::addRow("%s", qPrintable(record.name))
+                << QStringLiteral("Internal - ") + record.name << record.colours;
+    }
+}
+
+void TestCliAdvice::fixEveryBuiltInTheme()
+{
+    QFETCH(QString, source);
+    QFETCH(ThemeColours, colours);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Fixed.thm"));
+    const Run run = Zqtheme({"fix", source, file});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+
+    // The file holds the fixed theme under the file's own name, as export writes it.
+    const ThemeFix expected = FixTheme(colours);
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(),
+             FormatThemeLine(QStringLiteral("Fixed"), expected.colours).toLatin1());
+    QList<QByteArray> changes;
+    for (const RoleChange& change : expected.changes)
+        changes << QString::asprintf("%s: #%02X%02X%02X -> #%02X%02X%02X (CIEDE2000 %.2f)",
+                                     qPrintable(RoleLabel(change.role)), RedOf(change.from),
+                                     GreenOf(change.from), BlueOf(change.from), RedOf(change.to),
+                                     GreenOf(change.to), BlueOf(change.to), change.difference)
+                       .toLatin1();
+    QCOMPARE(Lines(run.out), changes);
+
+    // What fix writes, check --readable passes.
+    const Run check = Zqtheme({"check", "--readable", file});
+    QCOMPARE(check.exitCode, 0);
+    QCOMPARE(Lines(check.out).last(), QByteArray("Readable: 14 of 14 pairs, 3 of 3 status pairs"));
+}
+
+void TestCliAdvice::fixRejectedTheme()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Fixed.thm"));
+    const Run run = Zqtheme({"fix", WriteTheme(dir, "Grey", GreyLike()), file});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(!run.out.isEmpty());
+    QCOMPARE(Zqtheme({"check", "--readable", file}).exitCode, 0);
+    QCOMPARE(Zqtheme({"check", WriteTheme(dir, "Grey", GreyLike())}).exitCode, 1);
+}
+
+void TestCliAdvice::fixRefusals_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("message");
+
+    const QString smart = QStringLiteral("Internal - ZQ Smart");
+    QTest::newRow("no file") << QStringList{"fix", smart} << QByteArray("too few arguments");
+    QTest::newRow("an option") << QStringList{"fix", smart, "out.thm", "--readable"}
+                               << QByteArray("option \"--readable\" does not apply");
+    QTest::newRow("missing source")
+        << QStringList{"fix", "missing.thm", "out.thm"} << QByteArray("cannot open theme file");
+    QTest::newRow("unknown built-in") << QStringList{"fix", "Internal - ZQ Sky", "out.thm"}
+                                      << QByteArray("no built-in theme is named");
+    QTest::newRow("folder that does not exist")
+        << QStringList{"fix", smart, "no such folder/out.thm"}
+        << QByteArray("cannot write theme file");
+}
+
+void TestCliAdvice::fixRefusals()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, message);
+
+    QTemporaryDir dir;
+    const Run run = Zqtheme(arguments, dir.path());
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(run.out.isEmpty());
+    QVERIFY2(run.err.startsWith("zqtheme: "), run.err.constData());
+    QVERIFY2(run.err.contains(message), run.err.constData());
+    QVERIFY(QDir(dir.path()).isEmpty());
+}
+
+void TestCliAdvice::usageNamesReadability()
+{
+    const Run help = Zqtheme({"--help"});
+    QCOMPARE(help.exitCode, 0);
+    QVERIFY(help.out.contains("check SOURCE [--device] [--advice] [--readable]"));
+    QVERIFY(help.out.contains("  fix SOURCE FILE "));
 }
 
 void TestCliAdvice::renderViews_data()

@@ -1,6 +1,7 @@
 #include "advice/ColourSuggestion.h"
 #include "advice/ColourVision.h"
 #include "advice/PairAdvice.h"
+#include "advice/Readability.h"
 #include "common/DesignerFixture.h"
 #include "controls/CXColorStatic.h"
 #include "designer/CColourBar.h"
@@ -10,6 +11,7 @@
 #include "preview/ScreenColours.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -22,6 +24,7 @@ namespace {
 
 constexpr int Background = 0;
 constexpr int Foreground = 1;
+constexpr int DecoNstText = 14;
 constexpr int DiluentLabel = 17;
 
 const QColor Black(0, 0, 0);
@@ -41,12 +44,18 @@ private slots:
     void previewAsRedrawsEverySlot();
     void previewAsIsRemembered();
     void suggestFixesRejectedRoleAsOneChange();
-    void suggestOnlyWhileSelectedRoleIsRejected();
+    void suggestOnlyForRejectedOrUnreadableRoles();
     void suggestStaysOffWithoutAFix();
     void adviceInTooltipsNotInLabels();
+    void readabilityListFollowsChecks();
+    void readabilityEntrySelectsItsRole_data();
+    void readabilityEntrySelectsItsRole();
+    void suggestMakesNamedRoleReadable();
 
 private:
     void Choose(ColourView view);
+    QStringList ReadabilityEntries() const;
+    void ClickEntry(int row);
 
     QTemporaryDir m_settingsDir;
 };
@@ -132,7 +141,8 @@ void TestDesignerAdvice::suggestFixesRejectedRoleAsOneChange()
     Pick(Black);
     QVERIFY(!m_document->IsThemeValid());
     const ThemeColours rejected = m_document->EditedColours();
-    const ColourSuggestion expected = SuggestColour(rejected, Foreground);
+    const ReadableSuggestion expected = SuggestReadableColour(rejected, Foreground);
+    QCOMPARE(expected.level, ReadableSuggestion::Level::Readable);
     QVERIFY(expected);
     QPushButton* suggest = m_view->SuggestButton();
     QVERIFY(suggest->isEnabled());
@@ -162,12 +172,18 @@ void TestDesignerAdvice::suggestFixesRejectedRoleAsOneChange()
     QVERIFY(suggest->isEnabled());
 }
 
-void TestDesignerAdvice::suggestOnlyWhileSelectedRoleIsRejected()
+void TestDesignerAdvice::suggestOnlyForRejectedOrUnreadableRoles()
 {
+    // White text on black is neither rejected nor hard to read; the blue label on black is.
     QPushButton* suggest = m_view->SuggestButton();
     QVERIFY(!suggest->isEnabled());
-    Select(DiluentLabel);
+    Select(Foreground);
     QVERIFY(!suggest->isEnabled());
+    QVERIFY(suggest->toolTip().isEmpty());
+    Select(DiluentLabel);
+    QVERIFY(suggest->isEnabled());
+    QVERIFY(suggest->toolTip().contains(
+        QStringLiteral("every pair of Diluent Label passes and is readable")));
     Select(Foreground);
     Pick(Black);
     QVERIFY(suggest->isEnabled());
@@ -175,7 +191,7 @@ void TestDesignerAdvice::suggestOnlyWhileSelectedRoleIsRejected()
     Select(Background);
     QVERIFY(suggest->isEnabled());
     QVERIFY(suggest->toolTip().contains(QStringLiteral("every pair of Background passes")));
-    Select(DiluentLabel);
+    Select(RoleIndex(ColourRole::MenuItemText));
     QVERIFY(!suggest->isEnabled());
     QVERIFY(suggest->toolTip().isEmpty());
 }
@@ -214,6 +230,112 @@ void TestDesignerAdvice::adviceInTooltipsNotInLabels()
     // Pure blue on black passes the rule but is named hard to read; saving stays allowed.
     QVERIFY(m_view->Label(DiluentLabel)->toolTip().endsWith(QStringLiteral("hard to read")));
     QVERIFY(m_document->IsThemeValid());
+}
+
+QStringList TestDesignerAdvice::ReadabilityEntries() const
+{
+    QStringList entries;
+    const QListWidget* list = m_view->ReadabilityList();
+    for (int row = 0; row < list->count(); ++row)
+        entries << list->item(row)->text();
+    return entries;
+}
+
+void TestDesignerAdvice::ClickEntry(int row)
+{
+    QListWidget* list = m_view->ReadabilityList();
+    QListWidgetItem* item = list->item(row);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+void TestDesignerAdvice::readabilityListFollowsChecks()
+{
+    const QListWidget* list = m_view->ReadabilityList();
+    QCOMPARE(list->accessibleName(), QStringLiteral("Readability"));
+    QVERIFY(list->isVisible());
+    QVERIFY(list->geometry().top() >= m_view->PreviewAs()->geometry().bottom());
+
+    // ZQ Smart: the blue label, and the deco colours for red-blind and green-blind divers.
+    const QStringList smart = ReadabilityEntries();
+    QCOMPARE(smart.size(), 3);
+    QCOMPARE(smart.at(0), QStringLiteral("Hard to read: Main background - Menu annunciator "
+                                         "foreground - contrast 2.44:1 - needs 3:1 (large text, "
+                                         "29 px)"));
+    QVERIFY(smart.at(1).startsWith(QStringLiteral("Hard to tell apart for protanopia: Deco NST")));
+    QVERIFY(smart.at(2).startsWith(QStringLiteral("Hard to tell apart for deuteranopia: Deco")));
+
+    // A picked colour runs the checks, and the list follows.
+    Select(DiluentLabel);
+    Pick(QColor(255, 255, 255));
+    QCOMPARE(ReadabilityEntries(), smart.mid(1));
+    // So does a theme chosen in the theme list.
+    m_document->SelectBuiltInTheme(QStringLiteral("ZQ Colour Blind"));
+    QCOMPARE(ReadabilityEntries(), QStringList{QStringLiteral("Every pair is readable.")});
+    // And back again.
+    m_document->SelectBuiltInTheme(QStringLiteral("ZQ Smart"));
+    QCOMPARE(ReadabilityEntries(), smart);
+}
+
+void TestDesignerAdvice::readabilityEntrySelectsItsRole_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<int>("screen");
+
+    // A row selects its right-hand role, a status pair its first role.
+    QTest::newRow("label on screen 4") << 0 << DiluentLabel << 4;
+    QTest::newRow("deco pair on screen 0") << 1 << DecoNstText << 0;
+}
+
+void TestDesignerAdvice::readabilityEntrySelectsItsRole()
+{
+    QFETCH(int, entry);
+    QFETCH(int, role);
+    QFETCH(int, screen);
+
+    // Start on a screen that shows neither role.
+    QTest::mouseClick(m_view->Form(), Qt::LeftButton, {}, m_view->Slot(3).placeholder.center());
+    QCOMPARE(m_view->LargeScreen(), 2);
+
+    ClickEntry(entry);
+    QCOMPARE(m_document->SelectedRole(), role);
+    QCOMPARE(m_view->LargeScreen(), screen);
+    QCOMPARE(m_view->Caption()->text(), RoleLabel(role));
+    QVERIFY(m_view->ColourBar()->isEnabled());
+    QCOMPARE(m_view->ColourBar()->CurrentColour(), ThemeColour(m_document->EditedColours()[role]));
+    QVERIFY(m_view->SuggestButton()->isEnabled());
+
+    // The preview rings the role's marker, as a click on the marker would.
+    const QImage form = m_view->Form()->grab().toImage();
+    const RoleMarker& marker = RoleMarkers()[role];
+    const QPoint ring = m_view->Slot(0).origin + marker.centre + QPoint(MarkerRadius + 4, 0);
+    QCOMPARE(form.pixelColor(ring).red(), form.pixelColor(ring).green());
+    QVERIFY(form.pixelColor(ring) != QColor(240, 240, 240));
+}
+
+void TestDesignerAdvice::suggestMakesNamedRoleReadable()
+{
+    ClickEntry(0);
+    QCOMPARE(m_document->SelectedRole(), DiluentLabel);
+    const ThemeColours before = m_document->EditedColours();
+    const ReadableSuggestion expected = SuggestReadableColour(before, DiluentLabel);
+    QCOMPARE(expected.level, ReadableSuggestion::Level::Readable);
+    const int undoCount = m_document->UndoCount();
+
+    QTest::mouseClick(m_view->SuggestButton(), Qt::LeftButton);
+
+    QCOMPARE(m_document->EditedColours()[DiluentLabel], expected.colour);
+    QCOMPARE(m_document->UndoCount(), undoCount + 1);
+    QVERIFY(m_document->IsThemeValid());
+    // The label reads now: only the deco pair is left, and the label's tooltip no longer warns.
+    QCOMPARE(ReadabilityEntries().size(), 2);
+    QVERIFY(!m_view->Label(DiluentLabel)->toolTip().contains(QStringLiteral("hard to read")));
+    QVERIFY(!m_view->SuggestButton()->isEnabled());
+
+    m_view->OnEditUndo();
+    QCOMPARE(m_document->EditedColours(), before);
+    QCOMPARE(ReadabilityEntries().size(), 3);
 }
 
 QTEST_MAIN(TestDesignerAdvice)
