@@ -22,7 +22,7 @@ struct Command
 const Command Commands[] = {
     {"builtins", RunBuiltins, false}, {"line", RunLine, false},       {"export", RunExport, false},
     {"check", RunCheck, false},       {"upload", RunUpload, false},   {"decode", RunDecode, false},
-    {"render", RunRender, true},      {"suggest", RunSuggest, false},
+    {"render", RunRender, true},      {"suggest", RunSuggest, false}, {"help", RunHelp, false},
 };
 
 const Command* FindCommand(const QString& name)
@@ -93,10 +93,9 @@ int main(int argc, char* argv[])
 
     if (!parsed)
         return FailWithUsage(parser.errorText());
-    if (parser.isSet(help)) {
-        PrintLine(UsageText().chopped(1));
-        return ExitOk;
-    }
+    // zqtheme COMMAND --help: that command's usage, whatever else follows it.
+    if (parser.isSet(help))
+        return ShowUsage(command && command->run == RunHelp ? QString() : arguments.value(0));
     if (parser.isSet(version)) {
         PrintLine(QStringLiteral("zqtheme ") + ProductVersion());
         return ExitOk;
