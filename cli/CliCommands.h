@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 struct Invocation;
 
 // The commands of zqtheme; each returns the exit status.
@@ -12,3 +14,7 @@ int RunFix(const Invocation& invocation);
 int RunUpload(const Invocation& invocation);
 int RunDecode(const Invocation& invocation);
 int RunRender(const Invocation& invocation);
+int RunHelp(const Invocation& invocation);
+
+// Prints the usage of command, or of every command when it is empty.
+int ShowUsage(const QString& command);

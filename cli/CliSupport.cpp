@@ -15,54 +15,138 @@ int Fail(int status, const QString& message)
     return status;
 }
 
+namespace {
+
+// One row a command: its arguments as the usage shows them and what it does, in the words of the
+// --help listing. `zqtheme help COMMAND` and `zqtheme COMMAND --help` show the row alone.
+struct CommandUsage
+{
+    const char* name;
+    const char* arguments;
+    const char* does;
+};
+
+const CommandUsage CommandUsages[] = {
+    {"builtins", "", "list the built-in themes"},
+    {"line", "SOURCE", "print the theme as one theme line"},
+    {"export", "SOURCE FILE", "save the theme as a theme file (- for standard output)"},
+    {"check", "SOURCE [--device] [--advice] [--readable]",
+     "run the colour distance checks; --device on the colours as the handset shows them, marking "
+     "rows whose verdict differs; --advice adds each pair's contrast and CIEDE2000 (the exit "
+     "status is the checks' verdict on the theme's own colours); --readable adds the pairs below "
+     "their contrast target, the status colours a colour-blind diver cannot tell apart and a "
+     "summary, and exits 1 when there are any"},
+    {"suggest", "SOURCE ROLE",
+     "the device colour nearest to ROLE's (0 to 17 or its name) with which all its pairs pass and "
+     "are readable, or else only pass"},
+    {"fix", "SOURCE FILE",
+     "save the theme as a theme file with every rejected or hard-to-read role fixed, one line a "
+     "changed role (exit 0 readable, 1 only valid)"},
+    {"upload", "SOURCE1 SOURCE2 [DIRECTORY]", "write an upload file of two themes"},
+    {"decode", "FILE", "show the themes of an upload file"},
+    {"render", "SOURCE -o PNG [--screen N] [--thumbnail] [--select ROLE] [--device] [--cvd KIND]",
+     "draw one handset screen (-o - for standard output); --device in the colours the handset "
+     "shows, --cvd as seen with "
+     "KIND: protanopia, deuteranopia, tritanopia or achromatopsia"},
+    {"help", "[COMMAND]", "show the usage of COMMAND, or of every command"},
+};
+
+constexpr qsizetype LineWidth = 80;
+constexpr qsizetype ListingIndent = 2;
+constexpr qsizetype DoesColumn = 40;
+
+// The words of text in lines of at most width characters (a longer word keeps its own line).
+QStringList Wrapped(const QString& text, qsizetype width)
+{
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
+            lines << line;
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines;
+}
+
+const QString SourceText = QStringLiteral(
+    "Themes are named by a SOURCE: \"Internal - NAME\" for a built-in theme, or the path\n"
+    "of a theme file (.thm).\n");
+
+// The command's lines of the --help listing: its name from column 2 with the arguments wrapped
+// after it, and what it does from column 40 (from the next line when the arguments reach it).
+QString ListingOf(const CommandUsage& usage)
+{
+    const QString indent(ListingIndent, QLatin1Char(' '));
+    const QString continuation(ListingIndent + qstrlen(usage.name) + 1, QLatin1Char(' '));
+    const QStringList arguments =
+        Wrapped(QLatin1String(usage.arguments), LineWidth - continuation.size());
+    QStringList lines{indent + QLatin1String(usage.name)};
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (i == 0)
+            lines[0] += QLatin1Char(' ') + arguments[i];
+        else
+            lines << continuation + arguments[i];
+    }
+    const QStringList does = Wrapped(QLatin1String(usage.does), LineWidth - DoesColumn);
+    if (lines.last().size() >= DoesColumn)
+        lines << QString();
+    for (qsizetype i = 0; i < does.size(); ++i) {
+        if (i > 0)
+            lines << QString();
+        lines.last() = lines.last().leftJustified(DoesColumn) + does[i];
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+} // namespace
+
 QString UsageText()
 {
-    return QStringLiteral(
-        "Usage: zqtheme COMMAND [ARGUMENTS]\n"
-        "\n"
-        "Themes are named by a SOURCE: \"Internal - NAME\" for a built-in theme, or the path\n"
-        "of a theme file (.thm).\n"
-        "\n"
-        "Commands:\n"
-        "  builtins                              list the built-in themes\n"
-        "  line SOURCE                           print the theme as one theme line\n"
-        "  export SOURCE FILE                    save the theme as a theme file (- for\n"
-        "                                        standard output)\n"
-        "  check SOURCE [--device] [--advice] [--readable]\n"
-        "                                        run the colour distance checks; --device on the\n"
-        "                                        colours as the handset shows them, marking rows\n"
-        "                                        whose verdict differs; --advice adds each pair's\n"
-        "                                        contrast and CIEDE2000 (the exit status is the\n"
-        "                                        checks' verdict on the theme's own colours);\n"
-        "                                        --readable adds the pairs below their contrast\n"
-        "                                        target, the status colours a colour-blind diver\n"
-        "                                        cannot tell apart and a summary, and exits 1 "
-        "when\n"
-        "                                        there are any\n"
-        "  suggest SOURCE ROLE                   the device colour nearest to ROLE's (0 to 17 or\n"
-        "                                        its name) with which all its pairs pass and are\n"
-        "                                        readable, or else only pass\n"
-        "  fix SOURCE FILE                       save the theme as a theme file with every\n"
-        "                                        rejected or hard-to-read role fixed, one line a\n"
-        "                                        changed role (exit 0 readable, 1 only valid)\n"
-        "  upload SOURCE1 SOURCE2 [DIRECTORY]    write an upload file of two themes\n"
-        "  decode FILE                           show the themes of an upload file\n"
-        "  render SOURCE -o PNG [--screen N] [--thumbnail] [--select ROLE] [--device]\n"
-        "         [--cvd KIND]                   draw one handset screen (-o - for standard\n"
-        "                                        output); --device in the colours\n"
-        "                                        the handset shows, --cvd as seen with KIND:\n"
-        "                                        protanopia, deuteranopia, tritanopia or\n"
-        "                                        achromatopsia\n"
-        "\n"
-        "Options:\n"
-        "  -h, --help                            show this help\n"
-        "  -v, --version                         show the version\n");
+    QString commands;
+    for (const CommandUsage& usage : CommandUsages)
+        commands += ListingOf(usage);
+    return QStringLiteral("Usage: zqtheme COMMAND [ARGUMENTS]\n\n") + SourceText +
+           QStringLiteral("\nCommands:\n") + commands +
+           QStringLiteral("\n"
+                          "Options:\n"
+                          "  -h, --help                            show this help\n"
+                          "  -v, --version                         show the version\n");
+}
+
+QString CommandUsageText(const QString& name)
+{
+    for (const CommandUsage& usage : CommandUsages) {
+        if (name != QLatin1String(usage.name))
+            continue;
+        QString does = QLatin1String(usage.does);
+        does[0] = does[0].toUpper();
+        // The arguments wrap under their first line.
+        const QString prefix = QStringLiteral("Usage: zqtheme ") + QLatin1String(usage.name);
+        const QString continuation =
+            QLatin1Char('\n') + QString(prefix.size() + 1, QLatin1Char(' '));
+        QString text = prefix;
+        const QStringList arguments =
+            Wrapped(QLatin1String(usage.arguments), LineWidth - prefix.size() - 1);
+        for (qsizetype i = 0; i < arguments.size(); ++i)
+            text += (i == 0 ? QStringLiteral(" ") : continuation) + arguments[i];
+        text += QStringLiteral("\n\n") +
+                Wrapped(does + QLatin1Char('.'), LineWidth).join(QLatin1Char('\n')) +
+                QLatin1Char('\n');
+        if (QLatin1String(usage.arguments).contains(QLatin1String("SOURCE")))
+            text += QLatin1Char('\n') + SourceText;
+        return text;
+    }
+    return {};
 }
 
 int FailWithUsage(const QString& message)
 {
     Fail(ExitWrongInput, message);
-    QTextStream(stderr) << '\n' << UsageText();
+    QTextStream(stderr) << "Try 'zqtheme --help'.\n";
     return ExitWrongInput;
 }
 

@@ -22,9 +22,12 @@ struct Invocation
 
 // Prints "zqtheme: " and the message to stderr and returns the status.
 int Fail(int status, const QString& message);
-// As Fail with ExitWrongInput, followed by the usage.
+// As Fail with ExitWrongInput, followed by the pointer to the usage: Try 'zqtheme --help'.
 int FailWithUsage(const QString& message);
+// The usage of every command, as --help prints it.
 QString UsageText();
+// The usage of one command, as `zqtheme help COMMAND` prints it; empty for an unknown command.
+QString CommandUsageText(const QString& name);
 
 // Standard output is written through one buffer; a failure to write it is remembered and reported
 // once, by FinishStandardOutput.

@@ -24,6 +24,7 @@ const Command Commands[] = {
     {"builtins", RunBuiltins, false}, {"line", RunLine, false},       {"export", RunExport, false},
     {"check", RunCheck, false},       {"upload", RunUpload, false},   {"decode", RunDecode, false},
     {"render", RunRender, true},      {"suggest", RunSuggest, false}, {"fix", RunFix, false},
+    {"help", RunHelp, false},
 };
 
 const Command* FindCommand(const QString& name)
@@ -97,10 +98,10 @@ int main(int argc, char* argv[])
 
     if (!parsed)
         return FailWithUsage(parser.errorText());
-    if (parser.isSet(help)) {
-        PrintLine(UsageText().chopped(1));
-        return FinishStandardOutput(ExitOk);
-    }
+    // zqtheme COMMAND --help: that command's usage, whatever else follows it.
+    if (parser.isSet(help))
+        return FinishStandardOutput(
+            ShowUsage(command && command->run == RunHelp ? QString() : arguments.value(0)));
     if (parser.isSet(version)) {
         PrintLine(QStringLiteral("zqtheme ") + ProductVersion());
         return FinishStandardOutput(ExitOk);

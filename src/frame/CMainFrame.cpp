@@ -159,6 +159,12 @@ void CMainFrame::CreateActions()
         // Keys work whether or not the menus and the toolbar show their actions.
         addAction(action);
     }
+    for (const Accelerator& key : StandardSecondKeys()) {
+        QAction* action = Action(key.command);
+        // The first key stays the table's, even when that is none: it is the one a menu shows.
+        action->setShortcuts({action->shortcut(), key.key});
+        addAction(action);
+    }
     for (const auto& [command, action] : m_actions.asKeyValueRange()) {
         if (QIcon icon = ToolbarIcon(command); !icon.isNull())
             action->setIcon(icon);

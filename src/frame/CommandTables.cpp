@@ -83,6 +83,17 @@ const QList<Accelerator>& MainAccelerators()
     return keys;
 }
 
+const QList<Accelerator>& StandardSecondKeys()
+{
+    static const QList<Accelerator> keys{
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), Ids::EditRedo},
+        {QKeySequence(Qt::CTRL | Qt::Key_Q), Ids::AppExit},
+        {QKeySequence(Qt::Key_F1), Ids::UserManual},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), Ids::FileSaveAs},
+    };
+    return keys;
+}
+
 QString StatusTipOf(int command)
 {
     return ResourceString(command).section(QLatin1Char('\n'), 0, 0);

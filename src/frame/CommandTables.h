@@ -35,6 +35,9 @@ struct Accelerator
 
 // Accelerator table 128.
 const QList<Accelerator>& MainAccelerators();
+// The desktop's standard keys where accelerator table 128 has another key or none. They work as
+// second keys; the menus keep showing the table's keys.
+const QList<Accelerator>& StandardSecondKeys();
 
 // The parts of a command's prompt: the status-bar text before "\n" and the tooltip after it.
 QString StatusTipOf(int command);

@@ -50,6 +50,10 @@ private slots:
     void wrongArguments_data();
     void wrongArguments();
     void versionAndHelp();
+    void helpOfOneCommand_data();
+    void helpOfOneCommand();
+    void helpRefuses_data();
+    void helpRefuses();
     void unwritableExport();
     void check();
     void uploadSeriesAndDecode();
@@ -207,6 +211,54 @@ void TestCli::versionAndHelp()
     const Run help = Zqtheme({QStringLiteral("--help")});
     QCOMPARE(help.exitCode, 0);
     QVERIFY(help.out.startsWith("Usage: zqtheme"));
+}
+
+void TestCli::helpOfOneCommand_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("usage");
+    QTest::newRow("help COMMAND") << QStringList{"help", "check"} << QByteArray("check SOURCE");
+    QTest::newRow("COMMAND --help") << QStringList{"line", "--help"} << QByteArray("line SOURCE");
+    QTest::newRow("COMMAND ARGUMENTS --help")
+        << QStringList{"render", "x.thm", "--screen", "9", "--help"}
+        << QByteArray("render SOURCE -o PNG");
+    QTest::newRow("help help") << QStringList{"help", "help"} << QByteArray("help [COMMAND]");
+}
+
+void TestCli::helpOfOneCommand()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, usage);
+    const Run run = Zqtheme(arguments);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    QVERIFY2(run.out.startsWith("Usage: zqtheme " + usage), run.out.constData());
+    QVERIFY2(!run.out.contains("Commands:"), run.out.constData());
+
+    // Without a command, help is --help.
+    const Run all = Zqtheme({QStringLiteral("help")});
+    QCOMPARE(all.exitCode, 0);
+    QCOMPARE(all.out, Zqtheme({QStringLiteral("--help")}).out);
+    QVERIFY(all.out.contains("Commands:"));
+}
+
+void TestCli::helpRefuses_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("unknown command")
+        << QStringList{"help", "frobnicate"} << QByteArray("frobnicate");
+    QTest::newRow("unknown command with --help")
+        << QStringList{"frobnicate", "--help"} << QByteArray("frobnicate");
+    QTest::newRow("two commands") << QStringList{"help", "line", "check"} << QByteArray("check");
+    QTest::newRow("an option") << QStringList{"help", "line", "--device"} << QByteArray("--device");
+}
+
+void TestCli::helpRefuses()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, message);
+    ExpectZqthemeFailure(Zqtheme(arguments), 2, message, true);
 }
 
 void TestCli::unwritableExport()

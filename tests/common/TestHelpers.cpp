@@ -94,10 +94,8 @@ void ExpectZqthemeFailure(const ProgramRun& run, int exitCode, const QByteArray&
     QVERIFY2(run.err.startsWith("zqtheme: "), run.err.constData());
     const QByteArray firstLine = run.err.left(run.err.indexOf('\n'));
     QVERIFY2(firstLine.contains(messageHolds), run.err.constData());
-    if (withUsage)
-        QVERIFY2(run.err.contains("Usage: zqtheme"), run.err.constData());
-    else
-        QVERIFY2(run.err.count('\n') == 1 && run.err.endsWith('\n'), run.err.constData());
+    const QByteArray rest = run.err.mid(firstLine.size());
+    QCOMPARE(rest, withUsage ? QByteArray("\nTry 'zqtheme --help'.\n") : QByteArray("\n"));
 }
 
 } // namespace TestHelpers

@@ -58,8 +58,9 @@ struct ProgramRun
 };
 
 // A zqtheme run that failed as every failure must: the exit status, nothing on stdout, and one
-// line on stderr that starts with "zqtheme: " and holds the text. With usage, the usage follows
-// that line. Reports through QTest; check QTest::currentTestFailed() afterwards.
+// line on stderr that starts with "zqtheme: " and holds the text. With usage, the line
+// "Try 'zqtheme --help'." follows it. Reports through QTest; check QTest::currentTestFailed()
+// afterwards.
 void ExpectZqthemeFailure(const ProgramRun& run, int exitCode, const QByteArray& messageHolds,
                           bool withUsage = false);
 

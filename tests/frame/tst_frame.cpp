@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -121,6 +122,8 @@ private slots:
     void menus();
     void keys_data();
     void keys();
+    void standardSecondKeys_data();
+    void standardSecondKeys();
     void toolbar();
     void prompts_data();
     void prompts();
@@ -299,6 +302,51 @@ void TestFrame::keys()
     CreateFrame();
     QVERIFY(m_frame->Action(command));
     QCOMPARE(m_frame->Action(command)->shortcut(), key);
+}
+
+void TestFrame::standardSecondKeys_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QKeySequence>("tableKey");
+    QTest::addColumn<QKeySequence>("standardKey");
+    QTest::addColumn<QString>("menuText");
+
+    QTest::newRow("Redo") << Ids::EditRedo << QKeySequence(Qt::CTRL | Qt::Key_Y)
+                          << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) << "&Redo\tCtrl+Y";
+    QTest::newRow("Exit") << Ids::AppExit << QKeySequence() << QKeySequence(Qt::CTRL | Qt::Key_Q)
+                          << "E&xit";
+    QTest::newRow("User Manual") << Ids::UserManual << QKeySequence() << QKeySequence(Qt::Key_F1)
+                                 << "&User Manual";
+    QTest::newRow("Save As") << Ids::FileSaveAs << QKeySequence()
+                             << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S) << "Save &As...";
+}
+
+void TestFrame::standardSecondKeys()
+{
+    QFETCH(int, command);
+    QFETCH(QKeySequence, tableKey);
+    QFETCH(QKeySequence, standardKey);
+    QFETCH(QString, menuText);
+    CreateFrame();
+    UploadCommandScript upload;
+    m_frame->SetUploadPrompts(&upload);
+    QAction* action = m_frame->Action(command);
+    QVERIFY(action);
+    // A menu shows the text after the tab, or else the first key: both stay the table's.
+    QCOMPARE(action->text(), menuText);
+    QCOMPARE(action->shortcuts(), (QList<QKeySequence>{tableKey, standardKey}));
+
+    // Something to redo, so that every command is enabled.
+    QVERIFY(m_document->SetColour(3, 0x0000ff));
+    m_frame->Action(Ids::EditUndo)->trigger();
+    QVERIFY(action->isEnabled());
+
+    QSignalSpy triggered(action, &QAction::triggered);
+    m_frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
+    QTest::keyClick(m_frame.get(), Qt::Key(standardKey[0].key()),
+                    standardKey[0].keyboardModifiers());
+    QCOMPARE(triggered.count(), 1);
 }
 
 void TestFrame::toolbar()

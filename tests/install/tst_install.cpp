@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,12 +21,20 @@ private slots:
     void programsRun();
     void designerFindsTheInstalledManual();
     void desktopEntryOpensThemeFiles();
+    void themeFileTypeFollowsContent_data();
+    void themeFileTypeFollowsContent();
+    void manualPageListsTheCommandsOfHelp();
+    void desktopMetadataValidates_data();
+    void desktopMetadataValidates();
     void iconHasEverySize();
 
 private:
     QString Installed(const QString& relative) const { return m_prefix.filePath(relative); }
+    void BuildFileTypeDatabase();
 
     QTemporaryDir m_prefix;
+    // A MIME database of the desktop's own types and ours, as a desktop session would see it.
+    QTemporaryDir m_mime;
 };
 
 void TestInstall::initTestCase()
@@ -40,6 +49,26 @@ void TestInstall::initTestCase()
     QVERIFY(install.waitForFinished(120000));
     QVERIFY2(install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0,
              install.readAll().constData());
+    BuildFileTypeDatabase();
+}
+
+void TestInstall::BuildFileTypeDatabase()
+{
+    QVERIFY(m_mime.isValid());
+    const QDir packages(m_mime.filePath(QStringLiteral("data/mime/packages")));
+    QVERIFY(packages.mkpath(QStringLiteral(".")));
+    QVERIFY(QFile::copy(QStringLiteral("/usr/share/mime/packages/freedesktop.org.xml"),
+                        packages.filePath(QStringLiteral("freedesktop.org.xml"))));
+    QVERIFY(
+        QFile::copy(Installed(QStringLiteral("share/mime/packages/zq-tessel-theme-designer.xml")),
+                    packages.filePath(QStringLiteral("zq-tessel-theme-designer.xml"))));
+    QProcess update;
+    update.setProcessChannelMode(QProcess::MergedChannels);
+    update.start(QStringLiteral("update-mime-database"),
+                 {m_mime.filePath(QStringLiteral("data/mime"))});
+    QVERIFY2(update.waitForFinished(60000), "update-mime-database (shared-mime-info) did not run");
+    QVERIFY2(update.exitStatus() == QProcess::NormalExit && update.exitCode() == 0,
+             update.readAll().constData());
 }
 
 void TestInstall::installedFiles_data()
@@ -53,6 +82,12 @@ void TestInstall::installedFiles_data()
     QTest::newRow("desktop entry")
         << "share/applications/zq-tessel-theme-designer.desktop" << false;
     QTest::newRow("theme file type") << "share/mime/packages/zq-tessel-theme-designer.xml" << false;
+    QTest::newRow("zqtheme manual page") << "share/man/man1/zqtheme.1.gz" << false;
+    QTest::newRow("designer manual page")
+        << "share/man/man1/zq-tessel-theme-designer.1.gz" << false;
+    QTest::newRow("metainfo") << "share/metainfo/com.zq.TesselThemeDesigner.metainfo.xml" << false;
+    QTest::newRow("theme file icon")
+        << "share/icons/hicolor/scalable/mimetypes/application-x-zq-tessel-theme.svg" << false;
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         const QString path =
             QStringLiteral("share/icons/hicolor/%1x%1/apps/zq-tessel-theme-designer.png").arg(size);
@@ -114,14 +149,165 @@ void TestInstall::desktopEntryOpensThemeFiles()
         xml.readNext();
         if (!xml.isStartElement())
             continue;
-        if (xml.name() == QLatin1String("mime-type"))
+        // Our own type comes first; the file also gives the camera thumbnails' name to JPEG.
+        if (xml.name() == QLatin1String("mime-type") && type.isEmpty())
             type = xml.attributes().value(QLatin1String("type")).toString();
-        else if (xml.name() == QLatin1String("glob"))
+        else if (xml.name() == QLatin1String("glob") && glob.isEmpty())
             glob = xml.attributes().value(QLatin1String("pattern")).toString();
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     QCOMPARE(glob, QStringLiteral("*.thm"));
     QCOMPARE(entry.value(QStringLiteral("MimeType")), type + QLatin1Char(';'));
+}
+
+void TestInstall::themeFileTypeFollowsContent_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("type");
+    const QString theme = QStringLiteral("application/x-zq-tessel-theme");
+    const QString jpeg = QStringLiteral("image/jpeg");
+    // The start of a camera's JPEG thumbnail: FF D8 FF, then its JFIF segment.
+    const QByteArray thumbnail = QByteArray::fromHex("ffd8ffe000104a46494600010100000100010000");
+    const QByteArray line("ZQ,Night,0,0,0,255,255,255,16,16,16,0");
+    QTest::newRow("camera thumbnail") << "MVI_0001.THM" << thumbnail << jpeg;
+    QTest::newRow("camera thumbnail, lower case") << "mvi_0002.thm" << thumbnail << jpeg;
+    QTest::newRow("theme") << "Night.thm" << line << theme;
+    QTest::newRow("theme, upper case") << "Night.THM" << line << theme;
+    QTest::newRow("theme, mixed case") << "Night.Thm" << line << theme;
+    QTest::newRow("theme with another tag") << "Old.thm" << QByteArray("T7,Old,1,2,3,0") << theme;
+}
+
+void TestInstall::themeFileTypeFollowsContent()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, type);
+    const QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile file(folder.filePath(fileName));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), content.size());
+    file.close();
+
+    // xdg-mime asks the desktop's own file-type lookup; a GNOME session's reads the database
+    // built above and nothing of the user's.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), m_mime.filePath(QStringLiteral("home")));
+    environment.insert(QStringLiteral("XDG_DATA_DIRS"), m_mime.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("GIO_USE_VFS"), QStringLiteral("local"));
+    QProcess query;
+    query.setProcessEnvironment(environment);
+    query.start(QStringLiteral("xdg-mime"),
+                {QStringLiteral("query"), QStringLiteral("filetype"), file.fileName()});
+    QVERIFY2(query.waitForFinished(30000), "xdg-mime (xdg-utils) did not run");
+    QCOMPARE(query.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(query.readAllStandardOutput()).trimmed(), type);
+}
+
+namespace {
+
+// The command names of zqtheme --help: the words at the start of its "Commands:" lines (their
+// continuation lines are indented further).
+QStringList CommandsOfHelp(const QString& help)
+{
+    static const QRegularExpression commandLine(QStringLiteral("^  ([a-z]+)\\b"));
+    QStringList commands;
+    const QStringList lines = help.split(QLatin1Char('\n'));
+    qsizetype i = lines.indexOf(QStringLiteral("Commands:"));
+    for (++i; i > 0 && i < lines.size() && !lines[i].isEmpty(); ++i) {
+        const QRegularExpressionMatch match = commandLine.match(lines[i]);
+        if (match.hasMatch())
+            commands << match.captured(1);
+    }
+    commands.sort();
+    return commands;
+}
+
+// The command names of a manual page: the first word of each tagged paragraph of COMMANDS.
+QStringList CommandsOfManualPage(const QString& page)
+{
+    QStringList commands;
+    const QStringList lines = page.split(QLatin1Char('\n'));
+    qsizetype i = lines.indexOf(QStringLiteral(".SH COMMANDS"));
+    for (++i; i > 0 && i + 1 < lines.size() && !lines[i].startsWith(QLatin1String(".SH")); ++i) {
+        if (lines[i] != QLatin1String(".TP"))
+            continue;
+        // The tag line: a font macro, then the command name.
+        const QStringList words = lines[i + 1].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (words.size() >= 2)
+            commands << words[1];
+    }
+    commands.sort();
+    return commands;
+}
+
+QByteArray Output(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return process.readAllStandardOutput();
+}
+
+} // namespace
+
+void TestInstall::manualPageListsTheCommandsOfHelp()
+{
+    const QString help = QString::fromUtf8(
+        Output(Installed(QStringLiteral("bin/zqtheme")), {QStringLiteral("--help")}));
+    const QString page = QString::fromUtf8(
+        Output(QStringLiteral("gzip"),
+               {QStringLiteral("-dc"), Installed(QStringLiteral("share/man/man1/zqtheme.1.gz"))}));
+    const QStringList helpCommands = CommandsOfHelp(help);
+    QVERIFY2(helpCommands.contains(QStringLiteral("builtins")), qPrintable(help));
+    const QStringList pageCommands = CommandsOfManualPage(page);
+    QStringList onlyInPage;
+    for (const QString& command : pageCommands) {
+        if (!helpCommands.contains(command))
+            onlyInPage << command;
+    }
+    QStringList onlyInHelp;
+    for (const QString& command : helpCommands) {
+        if (!pageCommands.contains(command))
+            onlyInHelp << command;
+    }
+    QVERIFY2(
+        onlyInPage.isEmpty() && onlyInHelp.isEmpty(),
+        qPrintable(QStringLiteral("only in the manual page: %1; only in --help: %2")
+                       .arg(onlyInPage.join(QLatin1Char(' ')), onlyInHelp.join(QLatin1Char(' ')))));
+}
+
+void TestInstall::desktopMetadataValidates_data()
+{
+    QTest::addColumn<QString>("validator");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("metainfo") << "appstreamcli"
+                              << QStringList{
+                                     "validate", "--no-net",
+                                     "share/metainfo/com.zq.TesselThemeDesigner.metainfo.xml"};
+    QTest::newRow("desktop entry")
+        << "desktop-file-validate"
+        << QStringList{"share/applications/zq-tessel-theme-designer.desktop"};
+}
+
+void TestInstall::desktopMetadataValidates()
+{
+    QFETCH(QString, validator);
+    QFETCH(QStringList, arguments);
+    QProcess validate;
+    validate.setWorkingDirectory(m_prefix.path());
+    validate.setProcessChannelMode(QProcess::MergedChannels);
+    validate.start(validator, arguments);
+    QVERIFY2(validate.waitForFinished(60000),
+             qPrintable(validator + QStringLiteral(" did not run")));
+    const QByteArray report = validate.readAll();
+    QVERIFY2(validate.exitStatus() == QProcess::NormalExit && validate.exitCode() == 0,
+             report.constData());
+    // Both validators pass with warnings; we keep none.
+    QVERIFY2(!report.contains("W:") && !report.contains("warning"), report.constData());
 }
 
 void TestInstall::iconHasEverySize()
