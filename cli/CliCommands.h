@@ -10,4 +10,5 @@ int RunCheck(const Invocation& invocation);
 int RunSuggest(const Invocation& invocation);
 int RunUpload(const Invocation& invocation);
 int RunDecode(const Invocation& invocation);
+int RunVerify(const Invocation& invocation);
 int RunRender(const Invocation& invocation);

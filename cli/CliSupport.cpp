@@ -18,8 +18,9 @@ QString UsageText()
     return QStringLiteral(
         "Usage: zqtheme COMMAND [ARGUMENTS]\n"
         "\n"
-        "Themes are named by a SOURCE: \"Internal - NAME\" for a built-in theme, or the path\n"
-        "of a theme file (.thm).\n"
+        "Themes are named by a SOURCE: \"Internal - NAME\" for a built-in theme, PATH.ccr or\n"
+        "PATH.ccr#1 for Custom 1 of an upload file and PATH.ccr#2 for its Custom 2 (in the\n"
+        "colours the handset shows), or the path of a theme file (.thm).\n"
         "\n"
         "Commands:\n"
         "  builtins                              list the built-in themes\n"
@@ -34,8 +35,12 @@ QString UsageText()
         "                                        its name) with which all its pairs pass\n"
         "  upload SOURCE1 SOURCE2 [DIRECTORY]    write an upload file of two themes\n"
         "  decode FILE                           show the themes of an upload file\n"
-        "  render SOURCE -o PNG [--screen N] [--thumbnail] [--select ROLE] [--device]\n"
-        "         [--cvd KIND]                   draw one handset screen; --device in the colours\n"
+        "  verify UPLOAD SOURCE1 SOURCE2         check that an upload file holds the two themes "
+        "as\n"
+        "                                        the handset will show them\n"
+        "  render SOURCE -o PNG [--screen N] [--thumbnail] [--size N] [--select ROLE]\n"
+        "         [--device] [--cvd KIND]        draw one handset screen; --size scales the image\n"
+        "                                        to N pixels wide; --device in the colours\n"
         "                                        the handset shows, --cvd as seen with KIND:\n"
         "                                        protanopia, deuteranopia, tritanopia or\n"
         "                                        achromatopsia\n"
@@ -95,7 +100,14 @@ const ThemeTable& BuiltInThemes()
 
 QString CannotOpenThemeText(const QString& source, const QString& error)
 {
+    if (const std::optional<ThemeSource::UploadPart> part = ThemeSource::UploadFilePart(source))
+        return QStringLiteral("cannot open upload file \"%1\": %2").arg(part->path, error);
     return QStringLiteral("cannot open theme file \"%1\": %2").arg(source, error);
+}
+
+QString NotUploadFileText(const QString& path, const QString& reason)
+{
+    return QStringLiteral("\"%1\" is not an upload file: %2").arg(path, reason);
 }
 
 QString NoSuchThemeText(const QString& source)
@@ -121,6 +133,10 @@ std::optional<LoadedTheme> LoadTheme(const QString& source)
         return std::nullopt;
     case ThemeSource::Line::Status::NoSuchTheme:
         Fail(ExitWrongInput, NoSuchThemeText(source));
+        return std::nullopt;
+    case ThemeSource::Line::Status::NotUploadFile:
+        Fail(ExitWrongInput,
+             NotUploadFileText(ThemeSource::UploadFilePart(source)->path, line.error));
         return std::nullopt;
     case ThemeSource::Line::Status::Found:
         break;
