@@ -1,5 +1,7 @@
 #include "FramePrompts.h"
 
+#include "frame/ChoiceDialog.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -25,6 +27,14 @@ QString DialogPrompts::ChooseFileToOpen(const FileDialogRequest& request)
 QString DialogPrompts::ChooseFileToSave(const FileDialogRequest& request)
 {
     return QFileDialog::getSaveFileName(m_owner, request.title, request.directory, request.filter);
+}
+
+int DialogPrompts::ChooseOne(const QString& caption, const QString& text,
+                             const QStringList& choices)
+{
+    ChoiceDialog dialog(caption, text, choices, m_owner);
+    dialog.exec();
+    return dialog.Chosen();
 }
 
 QString DialogPrompts::ChooseFolder(const QString& instruction, const QString& startFolder)
