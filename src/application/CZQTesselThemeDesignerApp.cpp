@@ -5,11 +5,13 @@
 #include "application/CommandLine.h"
 #include "application/VersionInfo.h"
 #include "frame/CMainFrame.h"
+#include "frame/FramePrompts.h"
 #include "model/CZQTesselThemeDesignerDoc.h"
 #include "resources/ResourceIds.h"
 #include "resources/icons/ApplicationIcon.h"
 #include "shell/ProgramSettings.h"
 #include "support/StatusLog.h"
+#include "upload/UploadFileThemes.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -106,14 +108,25 @@ bool CZQTesselThemeDesignerApp::ProcessCommandLine(const CommandLine& commandLin
     // list and the upload dialog offer them either way. A fresh document has nothing to save, so
     // neither step asks the user anything.
     m_document->OnNewDocument();
+    m_document->SetUploadFileReader(OfferUploadFileThemes);
+    // An upload file asks which of its themes to open before the main window exists; when the
+    // user cancels, the program starts with the new theme.
+    DialogPrompts startPrompts(nullptr);
+    m_document->SetPrompts(m_prompts ? m_prompts : &startPrompts);
     // The file's full path goes to the title and the recent-file list, which outlive the folder
     // the program was started in.
-    if (!commandLine.themeFile.isEmpty() &&
-        !m_document->OnOpenDocument(QFileInfo(commandLine.themeFile).absoluteFilePath()))
+    bool cancelled = false;
+    const bool opened =
+        commandLine.themeFile.isEmpty() ||
+        m_document->OnOpenDocument(QFileInfo(commandLine.themeFile).absoluteFilePath(), &cancelled);
+    m_document->SetPrompts(nullptr);
+    if (!opened && !cancelled)
         return false;
 
     // The views take the prepared document as their initial update.
     m_mainFrame = std::make_unique<CMainFrame>(*m_document);
+    if (m_prompts)
+        m_mainFrame->SetPrompts(m_prompts);
     QAction* about = m_mainFrame->Action(Ids::AppAbout);
     connect(about, &QAction::triggered, this, &CZQTesselThemeDesignerApp::OnAppAbout);
     about->setEnabled(true);

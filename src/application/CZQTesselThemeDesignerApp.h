@@ -8,6 +8,7 @@
 struct CommandLine;
 class CMainFrame;
 class CZQTesselThemeDesignerDoc;
+class FramePrompts;
 
 // The designer as one program: brings up the status log, the settings' identity, the document
 // and the main window in a fixed order, opens a theme file named on the command line, and on
@@ -39,6 +40,8 @@ public:
     // Where the status log of the next start-up is begun; empty for the shared
     // application-data folder.
     void SetLogFolder(const QString& folder) { m_logFolder = folder; }
+    // Replaces the questions and dialogs of the next start-up and of its main window; not owned.
+    void SetPrompts(FramePrompts* prompts) { m_prompts = prompts; }
 
     // About 57664: the About box, modal over the main window.
     void OnAppAbout();
@@ -51,6 +54,7 @@ private:
     bool ProcessCommandLine(const CommandLine& commandLine);
 
     QString m_logFolder;
+    FramePrompts* m_prompts = nullptr;
     std::unique_ptr<CZQTesselThemeDesignerDoc> m_document;
     std::unique_ptr<CMainFrame> m_mainFrame;
 };

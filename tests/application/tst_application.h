@@ -34,6 +34,8 @@ private slots:
     void programLogsUnreadableFile();
     void splashFollowsCommandLine_data();
     void splashFollowsCommandLine();
+    void uploadFileOnCommandLine_data();
+    void uploadFileOnCommandLine();
 
     // Splash window
     void splashPicture();
