@@ -13,6 +13,7 @@ int RunSuggest(const Invocation& invocation);
 int RunFix(const Invocation& invocation);
 int RunUpload(const Invocation& invocation);
 int RunDecode(const Invocation& invocation);
+int RunVerify(const Invocation& invocation);
 int RunRender(const Invocation& invocation);
 int RunHelp(const Invocation& invocation);
 

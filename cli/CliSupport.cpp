@@ -44,9 +44,12 @@ const CommandUsage CommandUsages[] = {
      "changed role (exit 0 readable, 1 only valid)"},
     {"upload", "SOURCE1 SOURCE2 [DIRECTORY]", "write an upload file of two themes"},
     {"decode", "FILE", "show the themes of an upload file"},
-    {"render", "SOURCE -o PNG [--screen N] [--thumbnail] [--select ROLE] [--device] [--cvd KIND]",
-     "draw one handset screen (-o - for standard output); --device in the colours the handset "
-     "shows, --cvd as seen with "
+    {"verify", "UPLOAD SOURCE1 SOURCE2",
+     "check that an upload file holds the two themes as the handset will show them"},
+    {"render",
+     "SOURCE -o PNG [--screen N] [--thumbnail] [--size N] [--select ROLE] [--device] [--cvd KIND]",
+     "draw one handset screen (-o - for standard output); --size scales the image to N pixels "
+     "wide; --device in the colours the handset shows, --cvd as seen with "
      "KIND: protanopia, deuteranopia, tritanopia or achromatopsia"},
     {"help", "[COMMAND]", "show the usage of COMMAND, or of every command"},
 };
@@ -73,8 +76,9 @@ QStringList Wrapped(const QString& text, qsizetype width)
 }
 
 const QString SourceText = QStringLiteral(
-    "Themes are named by a SOURCE: \"Internal - NAME\" for a built-in theme, or the path\n"
-    "of a theme file (.thm).\n");
+    "Themes are named by a SOURCE: \"Internal - NAME\" for a built-in theme, PATH.ccr or\n"
+    "PATH.ccr#1 for Custom 1 of an upload file and PATH.ccr#2 for its Custom 2 (in the\n"
+    "colours the handset shows), or the path of a theme file (.thm).\n");
 
 // The command's lines of the --help listing: its name from column 2 with the arguments wrapped
 // after it, and what it does from column 40 (from the next line when the arguments reach it).
@@ -239,7 +243,14 @@ const ThemeTable& BuiltInThemes()
 
 QString CannotOpenThemeText(const QString& source, const QString& error)
 {
+    if (const std::optional<ThemeSource::UploadPart> part = ThemeSource::UploadFilePart(source))
+        return QStringLiteral("cannot open upload file \"%1\": %2").arg(part->path, error);
     return QStringLiteral("cannot open theme file \"%1\": %2").arg(source, error);
+}
+
+QString NotUploadFileText(const QString& path, const QString& reason)
+{
+    return QStringLiteral("\"%1\" is not an upload file: %2").arg(path, reason);
 }
 
 QString NoSuchThemeText(const QString& source)
@@ -265,6 +276,10 @@ std::optional<LoadedTheme> LoadTheme(const QString& source)
         return std::nullopt;
     case ThemeSource::Line::Status::NoSuchTheme:
         Fail(ExitWrongInput, NoSuchThemeText(source));
+        return std::nullopt;
+    case ThemeSource::Line::Status::NotUploadFile:
+        Fail(ExitWrongInput,
+             NotUploadFileText(ThemeSource::UploadFilePart(source)->path, line.error));
         return std::nullopt;
     case ThemeSource::Line::Status::Found:
         break;

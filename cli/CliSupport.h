@@ -61,8 +61,9 @@ const ThemeTable& BuiltInThemes();
 // Why a theme source could not be used, in the words every command gives.
 QString CannotOpenThemeText(const QString& source, const QString& error);
 QString NoSuchThemeText(const QString& source);
+QString NotUploadFileText(const QString& path, const QString& reason);
 QString TooFewFieldsText(const QString& source, int fieldCount);
 
-// Loads a theme source ("Internal - NAME" or a theme file path) as the designer reads it; prints
-// the reason and gives nothing when it cannot.
+// Loads a theme source ("Internal - NAME", "PATH.ccr", "PATH.ccr#1", "PATH.ccr#2" or a theme file
+// path) as the upload writer reads it; prints the reason and gives nothing when it cannot.
 std::optional<LoadedTheme> LoadTheme(const QString& source);

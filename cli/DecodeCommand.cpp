@@ -15,8 +15,7 @@ int RunDecode(const Invocation& invocation)
         return Fail(ExitWrongInput,
                     QStringLiteral("cannot open upload file \"%1\": %2").arg(path, decoded.error));
     case UploadFileDecodeResult::Status::Malformed:
-        return Fail(ExitWrongInput,
-                    QStringLiteral("\"%1\" is not an upload file: %2").arg(path, decoded.error));
+        return Fail(ExitWrongInput, NotUploadFileText(path, decoded.error));
     case UploadFileDecodeResult::Status::Decoded:
         break;
     }

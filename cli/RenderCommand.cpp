@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -18,6 +20,9 @@ namespace {
 // The large preview's image leaves room around the screen for the markers.
 constexpr int LargeImageWidth = 480;
 constexpr int LargeImageHeight = 320;
+// --size bounds: a file manager asks for 128 to 1024 pixels; more would only cost memory.
+constexpr int LeastImageWidth = 16;
+constexpr int MostImageWidth = 4096;
 
 // An option's whole number within [least, most]; the wrong-arguments message when it is not.
 std::optional<int> NumberOption(const Invocation& invocation, const QString& name, int fallback,
@@ -60,16 +65,23 @@ std::optional<ColourView> DeficiencyOption(const Invocation& invocation)
     return std::nullopt;
 }
 
-QImage RenderSlot(const ThemeColours& colours, int screen, bool thumbnail, int selectedRole)
+// The picture at its own size, or drawn scaled to the given width (0 for its own size) so that
+// lines and text stay sharp at any size.
+QImage RenderSlot(const ThemeColours& colours, int screen, bool thumbnail, int selectedRole,
+                  int width)
 {
     const QSize size = thumbnail ? QSize(int(ScreenCanvas::Width * ThumbnailScale),
                                          int(ScreenCanvas::Height * ThumbnailScale))
                                  : QSize(LargeImageWidth, LargeImageHeight);
-    QImage image(size, QImage::Format_RGB32);
+    const double scale = width > 0 ? double(width) / size.width() : 1.0;
+    QImage image(width > 0 ? QSize(width, std::max(1, int(std::lround(size.height() * scale))))
+                           : size,
+                 QImage::Format_RGB32);
     image.fill(FormBackgroundColour);
     const PreviewSlot slot =
-        PreviewSlot::CentredIn(image.rect(), thumbnail ? ThumbnailScale : LargeScale);
+        PreviewSlot::CentredIn(QRect(QPoint(0, 0), size), thumbnail ? ThumbnailScale : LargeScale);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     DrawHandsetScreen(painter, slot, screen, colours, selectedRole, !thumbnail);
     return image;
 }
@@ -93,8 +105,8 @@ int RunRender(const Invocation& invocation)
     if (!ExpectArguments(invocation, 1, 1) ||
         !RefuseOptions(invocation,
                        {QStringLiteral("o"), QStringLiteral("output"), QStringLiteral("screen"),
-                        QStringLiteral("thumbnail"), QStringLiteral("select"),
-                        QStringLiteral("device"), QStringLiteral("cvd")}))
+                        QStringLiteral("thumbnail"), QStringLiteral("size"),
+                        QStringLiteral("select"), QStringLiteral("device"), QStringLiteral("cvd")}))
         return ExitWrongInput;
     const QString output = invocation.parser.value(QStringLiteral("output"));
     if (output.isEmpty())
@@ -106,6 +118,10 @@ int RunRender(const Invocation& invocation)
     const std::optional<int> selected =
         NumberOption(invocation, QStringLiteral("select"), -1, 0, NamedRoleCount - 1);
     if (!selected)
+        return ExitWrongInput;
+    const std::optional<int> width =
+        NumberOption(invocation, QStringLiteral("size"), 0, LeastImageWidth, MostImageWidth);
+    if (!width)
         return ExitWrongInput;
     const std::optional<ColourView> deficiency = DeficiencyOption(invocation);
     if (!deficiency)
@@ -121,7 +137,7 @@ int RunRender(const Invocation& invocation)
     if (invocation.parser.isSet(QStringLiteral("device")))
         colours = ViewColours(colours, ColourView::Device);
     colours = ViewColours(colours, *deficiency);
-    const QImage image = RenderSlot(colours, *screen, thumbnail, *selected);
+    const QImage image = RenderSlot(colours, *screen, thumbnail, *selected, *width);
     if (QString error; !WriteImage(image, output, error))
         return Fail(ExitFailed, QStringLiteral("cannot write image \"%1\": %2").arg(output, error));
     return ExitOk;

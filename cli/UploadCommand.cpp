@@ -3,6 +3,7 @@
 
 #include "shell/CRegistryStringValue.h"
 #include "shell/ProgramSettings.h"
+#include "upload/ThemeSource.h"
 #include "upload/UploadFile.h"
 
 int RunUpload(const Invocation& invocation)
@@ -25,6 +26,9 @@ int RunUpload(const Invocation& invocation)
         return ExitOk;
     case UploadResult::Outcome::CannotOpenSource:
         return Fail(ExitWrongInput, CannotOpenThemeText(source, result.error));
+    case UploadResult::Outcome::NotUploadFile:
+        return Fail(ExitWrongInput,
+                    NotUploadFileText(ThemeSource::UploadFilePart(source)->path, result.error));
     case UploadResult::Outcome::TooFewFields:
         return Fail(ExitWrongInput, TooFewFieldsText(source, result.fieldCount));
     case UploadResult::Outcome::NoSuchTheme:
@@ -41,6 +45,8 @@ int RunUpload(const Invocation& invocation)
     case UploadResult::Outcome::CannotCreate:
         return Fail(ExitFailed, QStringLiteral("cannot create upload file \"%1\": %2")
                                     .arg(result.fileName, result.error));
+    case UploadResult::Outcome::NotVerified:
+        return Fail(ExitFailed, result.message);
     }
     return ExitFailed;
 }

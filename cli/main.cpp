@@ -24,7 +24,7 @@ const Command Commands[] = {
     {"builtins", RunBuiltins, false}, {"line", RunLine, false},       {"export", RunExport, false},
     {"check", RunCheck, false},       {"upload", RunUpload, false},   {"decode", RunDecode, false},
     {"render", RunRender, true},      {"suggest", RunSuggest, false}, {"fix", RunFix, false},
-    {"help", RunHelp, false},
+    {"verify", RunVerify, false},     {"help", RunHelp, false},
 };
 
 const Command* FindCommand(const QString& name)
@@ -62,6 +62,8 @@ int main(int argc, char* argv[])
          QStringLiteral("PNG")},
         {QStringLiteral("screen"), QStringLiteral("Screen to draw, 0 to 4."), QStringLiteral("N")},
         {QStringLiteral("thumbnail"), QStringLiteral("Draw the screen as a thumbnail.")},
+        {QStringLiteral("size"), QStringLiteral("Width of the image in pixels."),
+         QStringLiteral("N")},
         {QStringLiteral("select"), QStringLiteral("Role whose marker is ringed, 0 to 17."),
          QStringLiteral("ROLE")},
         {QStringLiteral("device"), QStringLiteral("Use the colours as the handset shows them.")},

@@ -5,6 +5,7 @@
 #include "application/CommandLine.h"
 #include "application/VersionInfo.h"
 #include "frame/CMainFrame.h"
+#include "frame/FramePrompts.h"
 #include "model/CZQTesselThemeDesignerDoc.h"
 #include "model/RecoveryCopy.h"
 #include "model/RecoveryKeeper.h"
@@ -14,6 +15,7 @@
 #include "shell/ProgramSettings.h"
 #include "support/FileWriting.h"
 #include "support/StatusLog.h"
+#include "upload/UploadFileThemes.h"
 
 #include <QAction>
 #include <QFile>
@@ -62,17 +64,21 @@ std::optional<int> Answer(const CommandLine& commandLine)
     return std::nullopt;
 }
 
-// Why the theme file named on the command line cannot be opened, for the one line on stderr.
+// Why the file named on the command line cannot be opened, for the one line on stderr.
 QString CannotOpenText(const QString& path)
 {
-    const ThemeFileReadResult read = ReadThemeFile(path);
-    const QString reason = read.status == ThemeFileReadResult::Status::TooFewFields
-                               ? QStringLiteral("its first line has %1 fields; a theme needs %2")
-                                     .arg(read.fieldCount)
-                                     .arg(ThemeLineFieldCount)
-                               : read.error;
-    return QStringLiteral("zq-tessel-theme-designer: cannot open theme file \"%1\": %2")
-        .arg(path, reason);
+    QString reason;
+    if (const std::optional<OfferedThemes> offered = OfferUploadFileThemes(path)) {
+        reason = offered->error;
+    } else {
+        const ThemeFileReadResult read = ReadThemeFile(path);
+        reason = read.status == ThemeFileReadResult::Status::TooFewFields
+                     ? QStringLiteral("its first line has %1 fields; a theme needs %2")
+                           .arg(read.fieldCount)
+                           .arg(ThemeLineFieldCount)
+                     : read.error;
+    }
+    return QStringLiteral("zq-tessel-theme-designer: cannot open \"%1\": %2").arg(path, reason);
 }
 
 const QString RestoreCaption = QStringLiteral("ZQTesselThemeDesigner");
@@ -173,14 +179,21 @@ bool CZQTesselThemeDesignerApp::ProcessCommandLine(const CommandLine& commandLin
     // list and the upload dialog offer them either way. A fresh document has nothing to save, so
     // neither step asks the user anything.
     m_document->OnNewDocument();
+    m_document->SetUploadFileReader(OfferUploadFileThemes);
+    // An upload file asks which of its themes to open before the main window exists; when the
+    // user cancels, the program starts with the new theme.
+    DialogPrompts startPrompts(nullptr);
+    m_document->SetPrompts(m_prompts ? m_prompts : &startPrompts);
     // The file's full path goes to the title and the recent-file list, which outlive the folder
     // the program was started in.
-    if (!commandLine.themeFile.isEmpty()) {
-        const QString path = QFileInfo(commandLine.themeFile).absoluteFilePath();
-        if (!m_document->OnOpenDocument(path)) {
-            Print(stderr, CannotOpenText(path));
-            return false;
-        }
+    bool cancelled = false;
+    const QString path =
+        commandLine.themeFile.isEmpty() ? QString() : QFileInfo(commandLine.themeFile).absoluteFilePath();
+    const bool opened = path.isEmpty() || m_document->OnOpenDocument(path, &cancelled);
+    m_document->SetPrompts(nullptr);
+    if (!opened && !cancelled) {
+        Print(stderr, CannotOpenText(path));
+        return false;
     }
 
     // The views take the prepared document as their initial update.

@@ -47,7 +47,7 @@ public:
     void SetLogFolder(const QString& folder) { m_logFolder = folder; }
     // Where unsaved changes are kept; empty for the per-user state folder.
     void SetRecoveryFolder(const QString& folder) { m_recoveryFolder = folder; }
-    // Replaces the main window's message boxes and dialogs from its creation on; not owned.
+    // Replaces the questions and dialogs of the next start-up and of its main window; not owned.
     void SetPrompts(FramePrompts* prompts) { m_prompts = prompts; }
 
     // About 57664: the About box, modal over the main window.

@@ -20,7 +20,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     parser.addOption(noSplash);
     parser.addPositionalArgument(
         QStringLiteral("theme-file"),
-        QStringLiteral("Theme file (.thm) to open instead of a new theme."),
+        QStringLiteral("Theme file (.thm) or upload file (.ccr) to open instead of a new theme."),
         QStringLiteral("[theme-file]"));
 
     CommandLine result;

@@ -16,10 +16,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -27,6 +30,7 @@
 #include <QStyleFactory>
 #include <QTimer>
 #include <QToolBar>
+#include <QUrl>
 
 #include <memory>
 
@@ -88,6 +92,7 @@ CMainFrame::CMainFrame(CZQTesselThemeDesignerDoc& document, QWidget* parent)
 
     CreateClientArea();
     ConnectDocument();
+    setAcceptDrops(true);
     // The theme list's initial update; the pane width kept from the last run then wins.
     m_themeList->FillThemeList();
     RestoreLayout();
@@ -488,6 +493,43 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     }
     SaveLayout();
     event->accept();
+}
+
+QString CMainFrame::DroppedFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls())
+        return {};
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.first().isLocalFile())
+        return {};
+    const QString path = urls.first().toLocalFile();
+    const QString extension = QFileInfo(path).suffix();
+    const bool known = extension.compare(QLatin1String("thm"), Qt::CaseInsensitive) == 0 ||
+                       extension.compare(QLatin1String("ccr"), Qt::CaseInsensitive) == 0;
+    return known ? path : QString();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DroppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!DroppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    const QString path = DroppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // The questions the open may ask must not hold the program the file was dragged from.
+    QMetaObject::invokeMethod(
+        this, [this, path] { m_document.OpenDroppedFile(path); }, Qt::QueuedConnection);
 }
 
 QMenu* CMainFrame::createPopupMenu()

@@ -19,6 +19,7 @@ class CZQTesselThemeDesignerView;
 class QAction;
 class QLabel;
 class QMenu;
+class QMimeData;
 class QSplitter;
 class QToolBar;
 
@@ -80,8 +81,15 @@ public slots:
     // extension.
     void DeleteListedThemeFile(const QString& filePath);
 
+    // The file a drag carries that the window opens when it is dropped: exactly one local file,
+    // a theme file (".thm") or an upload file (".ccr"), in any letter case. Empty otherwise.
+    static QString DroppedFile(const QMimeData* data);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     QAction* AddAction(int command, const QString& text);

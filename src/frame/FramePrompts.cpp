@@ -1,5 +1,7 @@
 #include "FramePrompts.h"
 
+#include "frame/ChoiceDialog.h"
+
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -69,6 +71,14 @@ QString DialogPrompts::ChooseFile(const FileDialogRequest& request, QFileDialog:
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles().value(0);
+}
+
+int DialogPrompts::ChooseOne(const QString& caption, const QString& text,
+                             const QStringList& choices)
+{
+    ChoiceDialog dialog(caption, text, choices, m_owner);
+    dialog.exec();
+    return dialog.Chosen();
 }
 
 QString DialogPrompts::ChooseFolder(const QString& instruction, const QString& startFolder)

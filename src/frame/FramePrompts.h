@@ -26,6 +26,7 @@ public:
     bool AskYesNo(const QString& caption, const QString& text) override;
     QString ChooseFileToOpen(const FileDialogRequest& request) override;
     QString ChooseFileToSave(const FileDialogRequest& request) override;
+    int ChooseOne(const QString& caption, const QString& text, const QStringList& choices) override;
     QString ChooseFolder(const QString& instruction, const QString& startFolder) override;
 
 private:

@@ -22,6 +22,9 @@ const QString UntitledWording = QStringLiteral("Untitled");
 const QString ReplaceText = QStringLiteral("%1 already exists.\nDo you want to replace it?");
 const QString ThemeFileFilter = QStringLiteral("ZQ Tessel Theme files (*.thm);;All Files (*.*)");
 const QString ThemeFilePattern = QStringLiteral("*.thm");
+const QString OpenUploadFileCaption = QStringLiteral("Open Upload File");
+const QString ChooseUploadThemeText =
+    QStringLiteral("%1 carries two themes. Which one do you want to open?");
 
 // Stands in until the main window offers its prompts: declines and cancels everything.
 class DecliningPrompts : public DocumentPrompts
@@ -31,6 +34,7 @@ public:
     bool AskYesNo(const QString&, const QString&) override { return false; }
     QString ChooseFileToOpen(const FileDialogRequest&) override { return {}; }
     QString ChooseFileToSave(const FileDialogRequest&) override { return {}; }
+    int ChooseOne(const QString&, const QString&, const QStringList&) override { return -1; }
 };
 
 bool IsNamedRole(int role)
@@ -71,6 +75,11 @@ void CZQTesselThemeDesignerDoc::SetThemeDirectorySource(std::function<QString()>
     m_themeDirectory = std::move(source);
 }
 
+void CZQTesselThemeDesignerDoc::SetUploadFileReader(OfferedThemesReader reader)
+{
+    m_uploadFileReader = std::move(reader);
+}
+
 bool CZQTesselThemeDesignerDoc::OnFileNew()
 {
     if (!SaveModified() || !OnNewDocument())
@@ -82,7 +91,7 @@ bool CZQTesselThemeDesignerDoc::OnFileNew()
 bool CZQTesselThemeDesignerDoc::OpenDocumentFile(const QString& path)
 {
     // The prompt runs once here; the read itself must not ask a second time.
-    if (!SaveModified() || !ReadDocument(path))
+    if (!SaveModified() || ReadDocument(path) != ReadOutcome::Read)
         return false;
     emit InitialUpdateRequested();
     return true;
@@ -101,19 +110,27 @@ bool CZQTesselThemeDesignerDoc::OnNewDocument()
     return true;
 }
 
-bool CZQTesselThemeDesignerDoc::OnOpenDocument(const QString& path)
+bool CZQTesselThemeDesignerDoc::OnOpenDocument(const QString& path, bool* cancelled)
 {
     if (m_modified)
         SaveModified();
-    return ReadDocument(path);
+    const ReadOutcome outcome = ReadDocument(path);
+    if (cancelled)
+        *cancelled = outcome == ReadOutcome::Cancelled;
+    return outcome == ReadOutcome::Read;
 }
 
-bool CZQTesselThemeDesignerDoc::ReadDocument(const QString& path)
+CZQTesselThemeDesignerDoc::ReadOutcome CZQTesselThemeDesignerDoc::ReadDocument(const QString& path)
 {
+    if (m_uploadFileReader) {
+        if (const std::optional<OfferedThemes> offered = m_uploadFileReader(path))
+            return OpenOfferedTheme(path, *offered);
+    }
+
     SetThemeValid(false);
     const ThemeFileReadResult read = ReadThemeFile(path);
     if (!read)
-        return false;
+        return ReadOutcome::Failed;
 
     m_editedColours = read.colours;
     m_builtInLoaded = false;
@@ -123,7 +140,37 @@ bool CZQTesselThemeDesignerDoc::ReadDocument(const QString& path)
     SetModifiedFlag(false);
     ClearHistory();
     emit UpdateRequested(View::ThemeList);
-    return true;
+    return ReadOutcome::Read;
+}
+
+// The chosen theme becomes an unsaved theme of its own name: saving it asks for a theme file.
+CZQTesselThemeDesignerDoc::ReadOutcome
+CZQTesselThemeDesignerDoc::OpenOfferedTheme(const QString& path, const OfferedThemes& offered)
+{
+    if (offered.themes.isEmpty()) {
+        Prompts().Warn(ApplicationName, offered.error);
+        return ReadOutcome::Failed;
+    }
+    QStringList choices;
+    for (const OfferedTheme& theme : offered.themes)
+        choices.append(theme.choice);
+    const int chosen = Prompts().ChooseOne(
+        OpenUploadFileCaption, ChooseUploadThemeText.arg(QFileInfo(path).fileName()), choices);
+    if (chosen < 0 || chosen >= offered.themes.size())
+        return ReadOutcome::Cancelled;
+
+    const OfferedTheme& theme = offered.themes.at(chosen);
+    SetThemeValid(false);
+    m_editedColours = theme.colours;
+    m_builtInLoaded = false;
+    m_themeName = theme.name;
+    m_selectedRole = -1;
+    SetPathName(QString());
+    SetTitle(theme.name.isEmpty() ? UntitledWording : theme.name);
+    SetModifiedFlag(true);
+    ClearHistory();
+    emit UpdateRequested(View::ThemeList);
+    return ReadOutcome::Read;
 }
 
 bool CZQTesselThemeDesignerDoc::OnSaveDocument(const QString& path)
@@ -180,7 +227,20 @@ void CZQTesselThemeDesignerDoc::OnFileOpen()
     if (m_modified)
         SaveModified();
     const QString path = Prompts().ChooseFileToOpen(DialogRequest(QStringLiteral("Open")));
-    if (!path.isEmpty() && ReadDocument(path))
+    if (!path.isEmpty())
+        OpenChosenFile(path);
+}
+
+void CZQTesselThemeDesignerDoc::OpenDroppedFile(const QString& path)
+{
+    if (m_modified)
+        SaveModified();
+    OpenChosenFile(path);
+}
+
+void CZQTesselThemeDesignerDoc::OpenChosenFile(const QString& path)
+{
+    if (ReadDocument(path) == ReadOutcome::Read)
         emit InitialUpdateRequested();
 }
 

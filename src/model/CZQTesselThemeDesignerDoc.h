@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/DocumentPrompts.h"
+#include "model/OfferedThemes.h"
 #include "model/RecentFileList.h"
 #include "model/RecoveryCopy.h"
 #include "model/ThemeRecord.h"
@@ -37,6 +38,9 @@ public:
     void SetPrompts(DocumentPrompts* prompts);
     // Where the Open and Save As dialogs start; the settings' default directory until set.
     void SetThemeDirectorySource(std::function<QString()> source);
+    // Reads upload files for every way of opening a file. Without it every file is read as a
+    // theme file.
+    void SetUploadFileReader(OfferedThemesReader reader);
 
     // File New as the application runs it: the save prompt, then a new document.
     bool OnFileNew();
@@ -44,12 +48,16 @@ public:
     bool OpenDocumentFile(const QString& path);
 
     bool OnNewDocument();
-    bool OnOpenDocument(const QString& path);
+    // An upload file's theme, chosen by the user, opens as an unsaved theme without a path. When
+    // the user cancels that choice nothing changes, false is returned and cancelled is set.
+    bool OnOpenDocument(const QString& path, bool* cancelled = nullptr);
     bool OnSaveDocument(const QString& path);
     // True when the pending action that discards the edited theme may go on.
     bool SaveModified();
 
     void OnFileOpen();
+    // A file dropped on the window: as File Open with the file already chosen.
+    void OpenDroppedFile(const QString& path);
     bool OnFileSave();
     bool OnFileSaveAs();
 
@@ -124,7 +132,16 @@ private:
         friend bool operator==(const CommandStates&, const CommandStates&) = default;
     };
 
-    bool ReadDocument(const QString& path);
+    enum class ReadOutcome
+    {
+        Read,
+        Failed,
+        Cancelled,
+    };
+
+    ReadOutcome ReadDocument(const QString& path);
+    ReadOutcome OpenOfferedTheme(const QString& path, const OfferedThemes& offered);
+    void OpenChosenFile(const QString& path);
     bool DoFileSave();
     bool SaveAsThroughDialog();
     void LoadTableSlot(int slot);
@@ -150,5 +167,6 @@ private:
 
     DocumentPrompts* m_prompts = nullptr;
     std::function<QString()> m_themeDirectory;
+    OfferedThemesReader m_uploadFileReader;
     CommandStates m_announcedStates;
 };

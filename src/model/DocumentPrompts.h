@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // What a file dialog shows when it opens: its title, the folder it starts in, the file name
 // already typed and the type filter in Qt's form ("label (patterns);;label (patterns)").
@@ -28,4 +29,7 @@ public:
     // A file to write chosen by the user, who has been asked before an existing file of that
     // name is replaced; empty when cancelled.
     virtual QString ChooseFileToSave(const FileDialogRequest& request) = 0;
+    // One of a few choices, by index, or -1 when the user cancelled.
+    virtual int ChooseOne(const QString& caption, const QString& text,
+                          const QStringList& choices) = 0;
 };

@@ -64,6 +64,29 @@ UploadResult Told(UploadResult result, UploadResult::Outcome outcome, const QStr
     return result;
 }
 
+// Reads the written file back; one that does not carry both themes exactly is removed.
+UploadResult ReadBack(UploadResult result, const UploadTheme& custom1, const UploadTheme& custom2)
+{
+    const UploadFileDecodeResult decoded = ReadUploadFile(result.fileName);
+    if (decoded && CompareUploadThemes(decoded, custom1, custom2).isEmpty()) {
+        result.logLine =
+            QStringLiteral("Verified %1: both themes read back as written.").arg(result.fileName);
+        return Told(result, UploadResult::Outcome::Created,
+                    QStringLiteral("Created file %1 for upload.").arg(result.fileName));
+    }
+    result.error = decoded ? QStringLiteral("the themes differ") : decoded.error;
+    QFile file(result.fileName);
+    const QString message =
+        file.remove()
+            ? QStringLiteral("The upload file %1 did not read back as written and was removed.")
+                  .arg(result.fileName)
+            : QStringLiteral("The upload file %1 did not read back as written and could not be "
+                             "removed (%2). Do not upload it.")
+                  .arg(result.fileName, file.errorString());
+    result.logLine = message;
+    return Told(result, UploadResult::Outcome::NotVerified, message);
+}
+
 } // namespace
 
 QString UploadFileNamePart(const QString& themeName)
@@ -128,7 +151,8 @@ NewFileResult CreateNewFile(const QString& path, const QByteArray& content)
 }
 
 UploadResult GenerateUploadFile(const ThemeTable& table, const QString& source1,
-                                const QString& source2, const QString& targetDirectory)
+                                const QString& source2, const QString& targetDirectory,
+                                const UploadWrittenHook& written)
 {
     // An empty directory text would put the file at the root of the file system.
     if (targetDirectory.isEmpty())
@@ -141,8 +165,12 @@ UploadResult GenerateUploadFile(const ThemeTable& table, const QString& source1,
     std::array<bool, UploadThemeCount> unknown{};
     for (int i = 0; i < UploadThemeCount; ++i) {
         const ThemeSource::Line line = ThemeSource::ThemeLineOf(table, sources[i]);
-        if (line.status == ThemeSource::Line::Status::CannotOpen) {
-            UploadResult result = Stopped(UploadResult::Outcome::CannotOpenSource, i + 1);
+        if (line.status == ThemeSource::Line::Status::CannotOpen ||
+            line.status == ThemeSource::Line::Status::NotUploadFile) {
+            UploadResult result = Stopped(line.status == ThemeSource::Line::Status::CannotOpen
+                                              ? UploadResult::Outcome::CannotOpenSource
+                                              : UploadResult::Outcome::NotUploadFile,
+                                          i + 1);
             result.error = line.error;
             return result;
         }
@@ -192,9 +220,11 @@ UploadResult GenerateUploadFile(const ThemeTable& table, const QString& source1,
 
         UploadResult result;
         result.fileName = candidate;
-        if (created.status == NewFileResult::Status::Created)
-            return Told(result, UploadResult::Outcome::Created,
-                        QStringLiteral("Created file %1 for upload.").arg(candidate));
+        if (created.status == NewFileResult::Status::Created) {
+            if (written)
+                written(candidate);
+            return ReadBack(result, themes[0], themes[1]);
+        }
         result.error = created.error;
         return Told(result, UploadResult::Outcome::CannotCreate,
                     QStringLiteral("Unable to create target file."));

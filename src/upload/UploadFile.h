@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 inline const QString UploadCaption = QStringLiteral("Upload File Creation");
 inline const QString NoTargetDirectoryText =
     QStringLiteral("No target directory is set. Choose the directory for upload files first.");
@@ -15,12 +17,14 @@ struct UploadResult
     enum class Outcome
     {
         Created,
-        CannotOpenSource,  // a theme file cannot be read (silent)
+        CannotOpenSource,  // a theme file or upload file cannot be read (silent)
+        NotUploadFile,     // an upload file source that the decoder refuses (silent)
         TooFewFields,      // a theme line has fewer than 66 fields (silent)
         NoSuchTheme,       // a built-in name that no used table entry has (silent)
         NameNotStorable,   // a tag or name the file cannot hold; nothing written
         NoTargetDirectory, // the target directory is empty; nothing written
         CannotCreate,      // the file could not be created or written; nothing left behind
+        NotVerified,       // the written file did not read back as written and was removed
     };
     enum class Icon
     {
@@ -33,8 +37,9 @@ struct UploadResult
     int source = 0;     // 1 or 2: the source that stopped the generation
     int fieldCount = 0; // fields of that source's theme line, for TooFewFields
     QString fileName;   // the upload file's full name, once one was chosen
-    QString error;      // the system's reason, for CannotOpenSource and CannotCreate
+    QString error;      // the system's reason, for CannotOpenSource, NotUploadFile, CannotCreate
     QString message;    // empty for the silent outcomes
+    QString logLine;    // for the status log: how the read-back of a written file went
     QString caption;
     Icon icon = Icon::None;
 
@@ -73,10 +78,16 @@ struct NewFileResult
 // removes the file again.
 NewFileResult CreateNewFile(const QString& path, const QByteArray& content);
 
+// Called with the upload file's name between its write and its read-back.
+using UploadWrittenHook = std::function<void(const QString& fileName)>;
+
 // Writes a new upload file with the two sources' themes as Custom 1 and Custom 2 into the target
-// directory. The first free name of the series (plain, then counter 0000, 0001, ...) is taken:
-// anything already there under a name (a file, a directory, a FIFO) or that appears under it
-// meanwhile moves the counter on, so nothing is ever overwritten. An empty target directory is
-// refused rather than taken for the file-system root.
+// directory, then reads it back with the decoder: a file that does not carry both themes exactly
+// as the handset is to show them is removed, never left for the handset. The first free name of the
+// series (plain, then counter 0000, 0001, ...) is taken: anything already there under a name (a
+// file, a directory, a FIFO) or that appears under it meanwhile moves the counter on, so nothing is
+// ever overwritten. An empty target directory is refused rather than taken for the file-system
+// root.
 UploadResult GenerateUploadFile(const ThemeTable& table, const QString& source1,
-                                const QString& source2, const QString& targetDirectory);
+                                const QString& source2, const QString& targetDirectory,
+                                const UploadWrittenHook& written = {});

@@ -1,5 +1,6 @@
 #include "UploadFormat.h"
 
+#include "model/ColourRole.h"
 #include "support/FileReading.h"
 
 #include <QList>
@@ -40,6 +41,16 @@ bool ReadColourEntry(const QByteArray& line, qsizetype at, quint16& handset)
     handset =
         quint16((entry.left(2).toUInt(nullptr, 16) << 8) | entry.mid(3, 2).toUInt(nullptr, 16));
     return true;
+}
+
+QString HexColour(ColourValue colour)
+{
+    return QString::asprintf("#%02X%02X%02X", RedOf(colour), GreenOf(colour), BlueOf(colour));
+}
+
+QString Quoted(const QString& text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
 UploadFileDecodeResult Refused(const QString& reason)
@@ -187,4 +198,45 @@ UploadFileDecodeResult ReadUploadFile(const QString& path)
         return Refused(read.error);
     }
     return DecodeUploadFile(read.bytes);
+}
+
+ThemeColours ShownColours(const DecodedUploadTheme& theme)
+{
+    ThemeColours colours{};
+    for (int role = 0; role < ColourRoleCount; ++role)
+        colours[role] = WidenHandsetColour(theme.colours[role]);
+    return colours;
+}
+
+QString UploadDifference::Text() const
+{
+    return QStringLiteral("Custom %1 %2: file %3, theme %4").arg(custom).arg(what, inFile, inTheme);
+}
+
+QList<UploadDifference> CompareUploadThemes(const UploadFileDecodeResult& decoded,
+                                            const UploadTheme& custom1, const UploadTheme& custom2)
+{
+    QList<UploadDifference> differences;
+    const UploadTheme* expected[UploadThemeCount] = {&custom1, &custom2};
+    for (int t = 0; t < UploadThemeCount; ++t) {
+        const DecodedUploadTheme& inFile = decoded.themes[t];
+        const UploadTheme& inTheme = *expected[t];
+        // Line 2 holds one byte a character, so that is what the names are compared as.
+        const QString tag = QString::fromLatin1(inTheme.tag.toLatin1());
+        const QString name = QString::fromLatin1(inTheme.name.toLatin1());
+        if (inFile.tag != tag)
+            differences.append({t + 1, QStringLiteral("tag"), Quoted(inFile.tag), Quoted(tag)});
+        if (inFile.name != name)
+            differences.append({t + 1, QStringLiteral("name"), Quoted(inFile.name), Quoted(name)});
+        for (int role = 0; role < ColourRoleCount; ++role) {
+            const quint16 expectedColour = HandsetColour(inTheme.colours[role]);
+            if (inFile.colours[role] == expectedColour)
+                continue;
+            const QString label = RoleLabel(role);
+            differences.append({t + 1, label.isEmpty() ? QString::number(role) : label,
+                                HexColour(WidenHandsetColour(inFile.colours[role])),
+                                HexColour(WidenHandsetColour(expectedColour))});
+        }
+    }
+    return differences;
 }

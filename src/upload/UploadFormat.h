@@ -3,6 +3,7 @@
 #include "model/ThemeRecord.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -74,3 +75,24 @@ inline constexpr qint64 UploadFileByteLimit = 256 * 1024;
 // so is content larger than UploadFileByteLimit.
 UploadFileDecodeResult DecodeUploadFile(const QByteArray& content);
 UploadFileDecodeResult ReadUploadFile(const QString& path);
+
+// The colours of a decoded theme as the panel shows them.
+ThemeColours ShownColours(const DecodedUploadTheme& theme);
+
+// One way in which an upload file's theme differs from the theme it was meant to carry.
+struct UploadDifference
+{
+    int custom = 1; // 1 or 2
+    QString what;   // "tag", "name", the role's name, or the index of a role without one
+    QString inFile;
+    QString inTheme;
+
+    // "Custom N WHAT: file X, theme Y"
+    QString Text() const;
+};
+
+// What the decoded file holds that differs from the two themes as FormatUploadFile writes them:
+// tags, names and every colour as the handset will show it. Empty when the file carries both
+// themes exactly.
+QList<UploadDifference> CompareUploadThemes(const UploadFileDecodeResult& decoded,
+                                            const UploadTheme& custom1, const UploadTheme& custom2);

@@ -2,6 +2,7 @@
 
 #include "controls/CBrowseCtrl.h"
 #include "support/CDiskObject.h"
+#include "support/StatusLog.h"
 #include "upload/ThemeSource.h"
 #include "upload/UploadFile.h"
 #include "upload_ui/UploadPrompts.h"
@@ -146,8 +147,10 @@ void CUploadGenerate::Generate()
     const int second = m_custom2->currentIndex();
     if (first < 0 || second < 0 || first >= m_sources.size() || second >= m_sources.size())
         return;
-    const UploadResult result =
-        GenerateUploadFile(m_table, m_sources.at(first), m_sources.at(second), TargetDirectory());
+    const UploadResult result = GenerateUploadFile(
+        m_table, m_sources.at(first), m_sources.at(second), TargetDirectory(), m_written);
+    if (!result.logLine.isEmpty())
+        StatusLog::Global().WriteLine(result.logLine);
     if (!result.message.isEmpty())
         m_prompts.ShowMessage(this, result.caption, result.message, result.icon);
 }

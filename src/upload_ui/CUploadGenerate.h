@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ThemeRecord.h"
+#include "upload/UploadFile.h"
 
 #include <QDialog>
 #include <QString>
@@ -36,6 +37,10 @@ public:
     // One source per combo entry: "Internal - NAME" or a theme file's full path.
     const QStringList& ThemeSourceList() const { return m_sources; }
 
+    // Runs between the write of each upload file and its read-back; tests change the file there
+    // as a faulty disk would.
+    void SetWrittenHook(UploadWrittenHook hook) { m_written = std::move(hook); }
+
     CBrowseCtrl* Browse() const { return m_browse; }
     QComboBox* Custom1() const { return m_custom1; }
     QComboBox* Custom2() const { return m_custom2; }
@@ -52,6 +57,7 @@ private:
     QString m_themeDirectory;
     UploadPrompts& m_prompts;
     QStringList m_sources;
+    UploadWrittenHook m_written;
     QPushButton* m_exit = nullptr;
     CBrowseCtrl* m_browse = nullptr;
     QComboBox* m_custom1 = nullptr;

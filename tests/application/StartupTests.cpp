@@ -246,7 +246,7 @@ void TestApplication::programLogsUnreadableFile()
     RunDesigner(program, m_dir->path(), {m_dir->filePath("Missing.thm")});
     QCOMPARE(program.exitCode(), CZQTesselThemeDesignerApp::StartupFailedStatus);
     QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()),
-             QStringLiteral("zq-tessel-theme-designer: cannot open theme file \"%1\": No such "
+             QStringLiteral("zq-tessel-theme-designer: cannot open \"%1\": No such "
                             "file or directory\n")
                  .arg(m_dir->filePath("Missing.thm")));
 

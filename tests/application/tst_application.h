@@ -40,6 +40,8 @@ private slots:
     void programLogsUnreadableFile();
     void splashFollowsCommandLine_data();
     void splashFollowsCommandLine();
+    void uploadFileOnCommandLine_data();
+    void uploadFileOnCommandLine();
 
     // Unsaved changes kept across runs
     void killedDesignerKeepsItsChanges();

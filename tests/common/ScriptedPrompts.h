@@ -8,7 +8,8 @@
 namespace TestHelpers {
 
 // Answers the document's questions from a script and writes down what it was asked, one line
-// per prompt: "kind|caption|text", or "open|title" and "save|title" for the file dialogs. Prompts
+// per prompt: "kind|caption|text", "open|title" and "save|title" for the file dialogs, and
+// "choose|caption|text|choice|choice..." for a choice (answered from picks, -1 when empty). Prompts
 // is DocumentPrompts or an interface built on it, whose further questions a subclass answers.
 template <class Prompts = DocumentPrompts> class ScriptedPrompts : public Prompts
 {
@@ -17,6 +18,7 @@ public:
     QList<bool> answers;
     QStringList files;
     QList<FileDialogRequest> requests;
+    QList<int> picks;
 
     void Warn(const QString& caption, const QString& text) override
     {
@@ -34,6 +36,12 @@ public:
     QString ChooseFileToSave(const FileDialogRequest& request) override
     {
         return Choose(QStringLiteral("save"), request);
+    }
+    int ChooseOne(const QString& caption, const QString& text, const QStringList& choices) override
+    {
+        asked << (QStringList{QStringLiteral("choose"), caption, text} + choices)
+                     .join(QLatin1Char('|'));
+        return picks.isEmpty() ? -1 : picks.takeFirst();
     }
 
 private:

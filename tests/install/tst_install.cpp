@@ -1,8 +1,10 @@
+#include "common/TestHelpers.h"
 #include "resources/icons/ApplicationIcon.h"
 #include "upload_ui/UploadCommands.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -26,6 +28,8 @@ private slots:
     void manualPageListsTheCommandsOfHelp();
     void desktopMetadataValidates_data();
     void desktopMetadataValidates();
+    void thumbnailerDrawsThemeFiles_data();
+    void thumbnailerDrawsThemeFiles();
     void iconHasEverySize();
 
 private:
@@ -88,6 +92,8 @@ void TestInstall::installedFiles_data()
     QTest::newRow("metainfo") << "share/metainfo/com.zq.TesselThemeDesigner.metainfo.xml" << false;
     QTest::newRow("theme file icon")
         << "share/icons/hicolor/scalable/mimetypes/application-x-zq-tessel-theme.svg" << false;
+    QTest::newRow("thumbnailer") << "share/thumbnailers/zq-tessel-theme-designer.thumbnailer"
+                                 << false;
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         const QString path =
             QStringLiteral("share/icons/hicolor/%1x%1/apps/zq-tessel-theme-designer.png").arg(size);
@@ -308,6 +314,62 @@ void TestInstall::desktopMetadataValidates()
              report.constData());
     // Both validators pass with warnings; we keep none.
     QVERIFY2(!report.contains("W:") && !report.contains("warning"), report.constData());
+}
+
+void TestInstall::thumbnailerDrawsThemeFiles_data()
+{
+    QTest::addColumn<int>("size");
+    // The normal and large sizes of the freedesktop thumbnail cache.
+    QTest::newRow("normal") << 128;
+    QTest::newRow("large") << 256;
+}
+
+void TestInstall::thumbnailerDrawsThemeFiles()
+{
+    QFETCH(int, size);
+    QFile file(
+        Installed(QStringLiteral("share/thumbnailers/zq-tessel-theme-designer.thumbnailer")));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    QCOMPARE(lines.constFirst(), QStringLiteral("[Thumbnailer Entry]"));
+    QHash<QString, QString> entry;
+    for (const QString& line : lines) {
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals > 0)
+            entry.insert(line.left(equals), line.mid(equals + 1));
+    }
+    QCOMPARE(entry.value(QStringLiteral("MimeType")),
+             QStringLiteral("application/x-zq-tessel-theme;"));
+
+    // As a file manager runs it: the programs found on its PATH, the command line split as a
+    // shell would, and %i, %o and %s each replaced by one whole argument.
+    const QStringList path{Installed(QStringLiteral("bin"))};
+    QVERIFY(
+        !QStandardPaths::findExecutable(entry.value(QStringLiteral("TryExec")), path).isEmpty());
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const QString input = work.filePath(QStringLiteral("Deep Blue #2.thm"));
+    const QString output = work.filePath(QStringLiteral("thumbnail cache/x.png"));
+    QVERIFY(QDir().mkpath(QFileInfo(output).path()));
+    QVERIFY(TestHelpers::WriteBytes(input, TestHelpers::ThemeLineWithFields(66, "Deep Blue")));
+    QStringList arguments = QProcess::splitCommand(entry.value(QStringLiteral("Exec")));
+    QVERIFY(!arguments.isEmpty());
+    const QString program = QStandardPaths::findExecutable(arguments.takeFirst(), path);
+    QVERIFY(!program.isEmpty());
+    for (QString& argument : arguments) {
+        argument.replace(QLatin1String("%i"), input)
+            .replace(QLatin1String("%o"), output)
+            .replace(QLatin1String("%s"), QString::number(size));
+    }
+
+    QProcess thumbnailer;
+    thumbnailer.start(program, arguments);
+    QVERIFY(thumbnailer.waitForFinished(30000));
+    QVERIFY2(thumbnailer.exitCode() == 0, thumbnailer.readAllStandardError().constData());
+    QImage image;
+    QVERIFY(image.load(output, "PNG"));
+    QCOMPARE(image.width(), size);
+    QCOMPARE(image.height(), qRound(size * 120.0 / 200.0));
 }
 
 void TestInstall::iconHasEverySize()

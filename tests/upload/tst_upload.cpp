@@ -2,6 +2,7 @@
 #include "model/ThemeRecord.h"
 #include "upload/ThemeSource.h"
 #include "upload/UploadFile.h"
+#include "upload/UploadFileThemes.h"
 #include "upload/UploadFormat.h"
 
 #include "common/TestHelpers.h"
@@ -44,6 +45,22 @@ ThemeTable BuiltIns()
 QString InDir(const QTemporaryDir& dir, const QString& name)
 {
     return dir.path() + QDir::separator() + name;
+}
+
+// A colour as the panel shows it: packed to 5-6-5 and widened back.
+ColourValue Shown(ColourValue colour)
+{
+    return WidenHandsetColour(HandsetColour(colour));
+}
+
+QString Hex(ColourValue colour)
+{
+    return QString::asprintf("#%02X%02X%02X", RedOf(colour), GreenOf(colour), BlueOf(colour));
+}
+
+QByteArray ThemeFileBytes(const QString& name, const ThemeColours& colours)
+{
+    return FormatThemeLine(name, colours).toLatin1();
 }
 
 } // namespace
@@ -89,6 +106,18 @@ private slots:
     void decodeRefusesDamagedFiles();
     void decodeReportsUnreadableFile();
     void decodeRefusesNonRegularFiles();
+
+    void builtInThemesRoundTrip_data();
+    void builtInThemesRoundTrip();
+    void roundingEdgesRoundTrip_data();
+    void roundingEdgesRoundTrip();
+    void corruptedFileIsRemoved_data();
+    void corruptedFileIsRemoved();
+    void uploadFileSources_data();
+    void uploadFileSources();
+    void uploadFileSourceFailures();
+    void differencesNameTheRole();
+    void offeredUploadThemes();
 };
 
 void UploadTest::initTestCase()
@@ -691,6 +720,279 @@ void UploadTest::decodeRefusesNonRegularFiles()
     const UploadFileDecodeResult result = ReadUploadFile(large);
     QCOMPARE(result.status, UploadFileDecodeResult::Status::Malformed);
     QCOMPARE(result.error, QStringLiteral("the file is larger than 262144 bytes"));
+}
+
+void UploadTest::builtInThemesRoundTrip_data()
+{
+    QTest::addColumn<int>("slot");
+    const ThemeTable table = BuiltIns();
+    for (int slot = 0; slot < BuiltInThemeCount; ++slot)
+        QTest::newRow(qPrintable(table[slot].name)) << slot;
+}
+
+void UploadTest::builtInThemesRoundTrip()
+{
+    // Each built-in goes out as Custom 1 and, beside the next one, as Custom 2; what comes back
+    // through the upload file sources is every colour as the panel shows it, and uploading those
+    // again writes the same bytes.
+    QFETCH(int, slot);
+    const ThemeTable table = BuiltIns();
+    const ThemeRecord& theme = table[slot];
+    const ThemeRecord& other = table[(slot + 1) % BuiltInThemeCount];
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const UploadResult first = GenerateUploadFile(table, ThemeSource::ForBuiltIn(theme.name),
+                                                  ThemeSource::ForBuiltIn(other.name), dir.path());
+    QVERIFY2(first, qPrintable(first.message));
+    QCOMPARE(first.logLine,
+             QStringLiteral("Verified %1: both themes read back as written.").arg(first.fileName));
+
+    const std::array<const ThemeRecord*, 2> sent{&theme, &other};
+    for (int custom = 1; custom <= 2; ++custom) {
+        const ThemeSource::Line line =
+            ThemeSource::ThemeLineOf(table, first.fileName + QStringLiteral("#%1").arg(custom));
+        QVERIFY2(line, qPrintable(line.error));
+        const ParsedThemeLine parsed = ParseThemeLine(line.text);
+        QCOMPARE(parsed.tag, QStringLiteral("ZQ"));
+        QCOMPARE(parsed.name, sent[custom - 1]->name);
+        for (int role = 0; role < ColourRoleCount; ++role)
+            QCOMPARE(parsed.colours[role], Shown(sent[custom - 1]->colours[role]));
+    }
+
+    QTemporaryDir again;
+    QVERIFY(again.isValid());
+    const UploadResult second = GenerateUploadFile(
+        table, first.fileName, first.fileName + QStringLiteral("#2"), again.path());
+    QVERIFY2(second, qPrintable(second.message));
+    QCOMPARE(ReadBytes(second.fileName), ReadBytes(first.fileName));
+}
+
+void UploadTest::roundingEdgesRoundTrip_data()
+{
+    // The colours on both sides of a 5-6-5 rounding step, where a packing or widening fault
+    // (truncation, a wrong scale, swapped bytes) first shows.
+    QTest::addColumn<int>("red");
+    QTest::addColumn<int>("green");
+    QTest::addColumn<int>("blue");
+    QTest::addColumn<int>("handset");
+
+    QTest::newRow("red 4 stays 0") << 4 << 0 << 0 << 0x0000;
+    QTest::newRow("red 5 rounds to 1") << 5 << 0 << 0 << 0x0800;
+    QTest::newRow("red 250 rounds to 30") << 250 << 0 << 0 << 0xF000;
+    QTest::newRow("red 251 rounds to 31") << 251 << 0 << 0 << 0xF800;
+    QTest::newRow("green 2 stays 0") << 0 << 2 << 0 << 0x0000;
+    QTest::newRow("green 3 rounds to 1") << 0 << 3 << 0 << 0x0020;
+    QTest::newRow("green 127 rounds to 31") << 0 << 127 << 0 << 0x03E0;
+    QTest::newRow("green 128 rounds to 32") << 0 << 128 << 0 << 0x0400;
+    QTest::newRow("green 252 rounds to 62") << 0 << 252 << 0 << 0x07C0;
+    QTest::newRow("green 253 rounds to 63") << 0 << 253 << 0 << 0x07E0;
+    QTest::newRow("blue 4 stays 0") << 0 << 0 << 4 << 0x0000;
+    QTest::newRow("blue 5 rounds to 1") << 0 << 0 << 5 << 0x0001;
+    QTest::newRow("low byte all ones") << 0 << 28 << 255 << 0x00FF;
+    QTest::newRow("high byte all ones") << 255 << 227 << 0 << 0xFF00;
+}
+
+void UploadTest::roundingEdgesRoundTrip()
+{
+    QFETCH(int, red);
+    QFETCH(int, green);
+    QFETCH(int, blue);
+    QFETCH(int, handset);
+
+    // The crafted colour in every role of Custom 2; Custom 1 its widened form, which must pack
+    // to the same handset colour.
+    const ColourValue colour = MakeColour(red, green, blue);
+    QCOMPARE(HandsetColour(colour), quint16(handset));
+    const ColourValue shown = WidenHandsetColour(quint16(handset));
+    QCOMPARE(HandsetColour(shown), quint16(handset));
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    ThemeColours crafted{};
+    ThemeColours widened{};
+    crafted.fill(colour);
+    widened.fill(shown);
+    const QString craftedFile = InDir(dir, QStringLiteral("crafted.thm"));
+    const QString widenedFile = InDir(dir, QStringLiteral("widened.thm"));
+    QVERIFY(WriteBytes(craftedFile, ThemeFileBytes(QStringLiteral("Crafted"), crafted)));
+    QVERIFY(WriteBytes(widenedFile, ThemeFileBytes(QStringLiteral("Widened"), widened)));
+
+    const UploadResult result =
+        GenerateUploadFile(BuiltIns(), widenedFile, craftedFile, dir.path());
+    QVERIFY2(result, qPrintable(result.message));
+    const UploadFileDecodeResult decoded = ReadUploadFile(result.fileName);
+    QVERIFY(decoded);
+    for (int t = 0; t < 2; ++t) {
+        for (int role = 0; role < ColourRoleCount; ++role)
+            QCOMPARE(decoded.themes[t].colours[role], quint16(handset));
+        QCOMPARE(ShownColours(decoded.themes[t]), widened);
+    }
+}
+
+void UploadTest::corruptedFileIsRemoved_data()
+{
+    QTest::addColumn<qsizetype>("at"); // from the end of the file when negative
+    QTest::addColumn<QByteArray>("by");
+
+    // Line 3 of ZQ Smart - ZQ Candy starts at byte 107 (70 + 2 + 33 + 2).
+    QTest::newRow("a colour's high byte") << qsizetype(107) << QByteArray("F");
+    QTest::newRow("a colour's low byte") << qsizetype(107 + 4) << QByteArray("1");
+    QTest::newRow("Custom 2's last colour") << qsizetype(-2 - 2 - 9 + 1) << QByteArray("7");
+    QTest::newRow("a letter of a name") << qsizetype(72 + 10) << QByteArray("X");
+    QTest::newRow("the header") << qsizetype(3) << QByteArray("W");
+    QTest::newRow("the last line end") << qsizetype(-1) << QByteArray("\r");
+}
+
+void UploadTest::corruptedFileIsRemoved()
+{
+    QFETCH(qsizetype, at);
+    QFETCH(QByteArray, by);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString changed;
+    const auto corrupt = [&](const QString& fileName) {
+        QByteArray bytes = ReadBytes(fileName);
+        const qsizetype position = at < 0 ? bytes.size() + at : at;
+        QVERIFY(bytes.mid(position, 1) != by);
+        bytes.replace(position, 1, by);
+        QVERIFY(WriteBytes(fileName, bytes));
+        changed = fileName;
+    };
+    const UploadResult result = GenerateUploadFile(BuiltIns(), Smart, Candy, dir.path(), corrupt);
+
+    const QString expectedName =
+        InDir(dir, QStringLiteral("Colour Theme - ZQ Smart - ZQ Candy.ccr"));
+    QCOMPARE(changed, expectedName);
+    QVERIFY(!result);
+    QCOMPARE(result.outcome, UploadResult::Outcome::NotVerified);
+    QCOMPARE(result.fileName, expectedName);
+    const QString told =
+        QStringLiteral("The upload file %1 did not read back as written and was removed.")
+            .arg(expectedName);
+    QCOMPARE(result.message, told);
+    QCOMPARE(result.logLine, told);
+    QCOMPARE(result.caption, QStringLiteral("Upload File Creation"));
+    QCOMPARE(result.icon, UploadResult::Icon::Error);
+    QVERIFY(Entries(dir).isEmpty());
+}
+
+void UploadTest::uploadFileSources_data()
+{
+    QTest::addColumn<QString>("suffix"); // after the folder
+    QTest::addColumn<QString>("file");   // the upload file's name, empty for none
+    QTest::addColumn<int>("custom");
+
+    QTest::newRow("plain") << "/x.ccr"
+                           << "x.ccr" << 1;
+    QTest::newRow("upper-case extension") << "/x.CCR"
+                                          << "x.CCR" << 1;
+    QTest::newRow("mixed case, Custom 1") << "/x.cCr#1"
+                                          << "x.cCr" << 1;
+    QTest::newRow("Custom 2") << "/x.ccr#2"
+                              << "x.ccr" << 2;
+    QTest::newRow("dots and blanks in the name") << "/a b.c.ccr#2"
+                                                 << "a b.c.ccr" << 2;
+    QTest::newRow("no Custom 3") << "/x.ccr#3"
+                                 << "" << 0;
+    QTest::newRow("a theme file") << "/x.thm"
+                                  << "" << 0;
+    QTest::newRow("ccr inside the name") << "/x.ccr.thm"
+                                         << "" << 0;
+}
+
+void UploadTest::uploadFileSources()
+{
+    QFETCH(QString, suffix);
+    QFETCH(QString, file);
+    QFETCH(int, custom);
+
+    const QString folder = QStringLiteral("/themes");
+    const std::optional<ThemeSource::UploadPart> part =
+        ThemeSource::UploadFilePart(folder + suffix);
+    QCOMPARE(part.has_value(), !file.isEmpty());
+    if (part) {
+        QCOMPARE(part->path, folder + QLatin1Char('/') + file);
+        QCOMPARE(part->custom, custom);
+    }
+    // A built-in's name is never a path, whatever it ends with.
+    QVERIFY(!ThemeSource::UploadFilePart(ThemeSource::ForBuiltIn(suffix.mid(1))));
+}
+
+void UploadTest::uploadFileSourceFailures()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString missing = InDir(dir, QStringLiteral("missing.ccr"));
+    const QString damaged = InDir(dir, QStringLiteral("damaged.ccr"));
+    QVERIFY(WriteBytes(damaged, ThemeLineWithFields(66)));
+
+    const ThemeSource::Line unreadable = ThemeSource::ThemeLineOf(BuiltIns(), missing + "#2");
+    QCOMPARE(unreadable.status, ThemeSource::Line::Status::CannotOpen);
+    QVERIFY(!unreadable.error.isEmpty());
+    const ThemeSource::Line refused = ThemeSource::ThemeLineOf(BuiltIns(), damaged);
+    QCOMPARE(refused.status, ThemeSource::Line::Status::NotUploadFile);
+    QVERIFY(!refused.error.isEmpty());
+
+    // Neither stops the generation with a file left behind.
+    UploadResult result = GenerateUploadFile(BuiltIns(), Smart, damaged, dir.path());
+    QCOMPARE(result.outcome, UploadResult::Outcome::NotUploadFile);
+    QCOMPARE(result.source, 2);
+    result = GenerateUploadFile(BuiltIns(), missing, Smart, dir.path());
+    QCOMPARE(result.outcome, UploadResult::Outcome::CannotOpenSource);
+    QCOMPARE(result.source, 1);
+    QCOMPARE(Entries(dir), QStringList{QStringLiteral("damaged.ccr")});
+}
+
+void UploadTest::differencesNameTheRole()
+{
+    const ThemeTable table = BuiltIns();
+    const UploadTheme smart{QStringLiteral("ZQ"), table[0].name, table[0].colours};
+    const UploadTheme candy{QStringLiteral("ZQ"), table[2].name, table[2].colours};
+    UploadFileDecodeResult decoded = DecodeUploadFile(FormatUploadFile(smart, candy));
+    QVERIFY(decoded);
+    QVERIFY(CompareUploadThemes(decoded, smart, candy).isEmpty());
+
+    decoded.themes[1].colours[3] = 0xF800;
+    decoded.themes[1].colours[19] = 0x001F;
+    decoded.themes[0].name = QStringLiteral("ZQ Smarter");
+    QStringList texts;
+    for (const UploadDifference& difference : CompareUploadThemes(decoded, smart, candy))
+        texts << difference.Text();
+    QCOMPARE(texts, QStringList({
+                        QStringLiteral("Custom 1 name: file \"ZQ Smarter\", theme \"ZQ Smart\""),
+                        QStringLiteral("Custom 2 Warning Text: file #FF0000, theme ") +
+                            Hex(Shown(table[2].colours[3])),
+                        QStringLiteral("Custom 2 19: file #0000FF, theme ") +
+                            Hex(Shown(table[2].colours[19])),
+                    }));
+}
+
+void UploadTest::offeredUploadThemes()
+{
+    QVERIFY(!OfferUploadFileThemes(DataDir + QStringLiteral("/alpha.thm")));
+
+    const std::optional<OfferedThemes> offered =
+        OfferUploadFileThemes(DataDir + QStringLiteral("/alpha-odd.ccr"));
+    QVERIFY(offered);
+    QCOMPARE(offered->themes.size(), 2);
+    QCOMPARE(offered->themes[0].choice, QStringLiteral("Custom 1: Alpha"));
+    QCOMPARE(offered->themes[1].choice, QStringLiteral("Custom 2:  Odd Caf\u00e9"));
+    QCOMPARE(offered->themes[1].name, QStringLiteral(" Odd Caf\u00e9"));
+    const ThemeFileReadResult odd = ReadThemeFile(DataDir + QStringLiteral("/odd.thm"));
+    QVERIFY(odd);
+    for (int role = 0; role < ColourRoleCount; ++role)
+        QCOMPARE(offered->themes[1].colours[role], Shown(odd.colours[role]));
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString damaged = InDir(dir, QStringLiteral("damaged.CCR"));
+    QVERIFY(WriteBytes(damaged, "not an upload file\r\n"));
+    const std::optional<OfferedThemes> refused = OfferUploadFileThemes(damaged);
+    QVERIFY(refused);
+    QVERIFY(refused->themes.isEmpty());
+    QVERIFY2(refused->error.startsWith(damaged + QStringLiteral(" is not an upload file: ")),
+             qPrintable(refused->error));
 }
 
 QTEST_GUILESS_MAIN(UploadTest)

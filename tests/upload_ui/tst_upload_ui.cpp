@@ -103,6 +103,7 @@ public:
     }
     QString ChooseFileToOpen(const FileDialogRequest&) override { return {}; }
     QString ChooseFileToSave(const FileDialogRequest&) override { return {}; }
+    int ChooseOne(const QString&, const QString&, const QStringList&) override { return -1; }
 
 private:
     QStringList& m_events;
@@ -150,6 +151,8 @@ private slots:
     void generateWritesIntoTheShownDirectoryAndStaysOpen();
     void generateUsesOnlySelectedEntries();
     void generateFailureShowsTheError();
+    void generateReadsEachFileBack_data();
+    void generateReadsEachFileBack();
     void enterEndsWithOkEscapeWithCancel_data();
     void enterEndsWithOkEscapeWithCancel();
     void enterInTheFolderFieldOpensTheChooser();
@@ -353,6 +356,58 @@ void TestUploadUi::generateFailureShowsTheError()
     QCOMPARE(m_prompts.messages.constFirst().text, QStringLiteral("Unable to create target file."));
     QCOMPARE(m_prompts.messages.constFirst().caption, QStringLiteral("Upload File Creation"));
     QCOMPARE(m_prompts.messages.constFirst().icon, UploadResult::Icon::Error);
+    QVERIFY(dialog->isVisible());
+}
+
+void TestUploadUi::generateReadsEachFileBack_data()
+{
+    QTest::addColumn<bool>("damage");
+    QTest::newRow("as written") << false;
+    QTest::newRow("damaged between write and read-back") << true;
+}
+
+void TestUploadUi::generateReadsEachFileBack()
+{
+    QFETCH(bool, damage);
+    StatusLog::Global().StartIn(m_dir->filePath(QStringLiteral("log")));
+    const auto dialog = MakeDialog(m_target, m_themes);
+    dialog->Custom2()->setCurrentIndex(2);
+    QStringList written;
+    dialog->SetWrittenHook([&](const QString& fileName) {
+        written.append(fileName);
+        if (!damage)
+            return;
+        // One colour bit flipped, as a faulty disk or network folder might store it.
+        QByteArray bytes = TestHelpers::ReadBytes(fileName);
+        const qsizetype colours = bytes.lastIndexOf("\r\n", bytes.size() - 3) + 2;
+        bytes[colours + 1] = bytes[colours + 1] == '0' ? '1' : '0';
+        QVERIFY(TestHelpers::WriteBytes(fileName, bytes));
+    });
+
+    QTest::mouseClick(dialog->GenerateButton(), Qt::LeftButton);
+
+    const QStringList names = UsedNames(BuiltIns());
+    const QString fileName = QDir::toNativeSeparators(QDir(m_target).filePath(
+        QStringLiteral("Colour Theme - %1 - %2.ccr").arg(names.at(0), names.at(2))));
+    QCOMPARE(written, QStringList{fileName});
+    const QString told =
+        damage ? QStringLiteral("The upload file %1 did not read back as written and was removed.")
+                     .arg(fileName)
+               : QStringLiteral("Created file %1 for upload.").arg(fileName);
+    QCOMPARE(m_prompts.messages.size(), 1);
+    QCOMPARE(m_prompts.messages.constFirst().text, told);
+    QCOMPARE(m_prompts.messages.constFirst().icon,
+             damage ? UploadResult::Icon::Error : UploadResult::Icon::Information);
+    QCOMPARE(QFile::exists(fileName), !damage);
+
+    QFile log(StatusLog::Global().LogPath());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromLatin1(log.readAll());
+    StatusLog::Global().SetEnabled(false);
+    QCOMPARE(logged.contains(
+                 QStringLiteral("Verified %1: both themes read back as written.").arg(fileName)),
+             !damage);
+    QCOMPARE(logged.contains(told), damage);
     QVERIFY(dialog->isVisible());
 }
 
