@@ -56,7 +56,7 @@ void DrawTextBox(const ScreenSurface& surface, const QFont& font, int role, cons
                  QPointF layoutPoint)
 {
     surface.painter.setPen(RoleColour(surface, role));
-    PaintScreenText(surface.painter, font, layoutPoint, text);
+    PaintScreenText(surface.painter, font, layoutPoint, text, ScreenTextSamples());
 }
 
 void DrawElement(const ScreenSurface& surface, const ScreenElement& element, double setpoint)
@@ -136,7 +136,8 @@ void DrawCellBadge(const ScreenSurface& surface, int cell, int x, int y)
     const QString text = QStringLiteral("C%1").arg(cell);
     const QFont font =
         ScreenFont(NominalSize::Small, surface.slot.scale, surface.dpiFactor, TextStyle::Bold);
-    const QSizeF measured = MeasureScreenText(font, *surface.painter.device(), text);
+    const QSizeF measured =
+        MeasureScreenText(font, *surface.painter.device(), text, ScreenTextSamples());
     DrawTextBox(surface, font, RoleIndex(ColourRole::InformationIconsForeground), text,
                 BadgeTextPoint(badge, measured));
 }
@@ -187,17 +188,6 @@ void DrawRoleMarker(const ScreenSurface& surface, int role, int selectedRole)
         painter.setPen(SolidPen(RingColour, RingPenWidth));
         painter.drawEllipse(circle.adjusted(-RingGap, -RingGap, RingGap, RingGap));
     }
-}
-
-QString FormatValues(std::span<const double> values)
-{
-    QString text;
-    for (double value : values) {
-        if (!text.isEmpty())
-            text += QLatin1Char(' ');
-        text += QString::number(value, 'f', 2);
-    }
-    return text;
 }
 
 QPoint BadgeTextPoint(const QRect& badge, const QSizeF& measured)

@@ -39,9 +39,6 @@ void FillPolygonIcon(const ScreenSurface& surface, int role, QPoint anchor,
 // The marker of a role, unscaled, with the grey ring when it is the selected role.
 void DrawRoleMarker(const ScreenSurface& surface, int role, int selectedRole);
 
-// The readings as the handset shows them: two decimals each, separated by one space.
-QString FormatValues(std::span<const double> values);
-
 // Where a badge's text box goes so that the text sits in the middle of the badge: all integer,
 // the measured size truncated first, every halving truncated.
 QPoint BadgeTextPoint(const QRect& badge, const QSizeF& measured);

@@ -1,7 +1,6 @@
 #include "preview/ScreenText.h"
 
 #include "preview/ScreenGeometry.h"
-#include "preview/ScreenTables.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -55,7 +54,7 @@ struct TextSetting
     double height = 0.0;
 };
 
-TextSetting MeasureSetting(const QFont& font, int dpi)
+TextSetting MeasureSetting(const QFont& font, int dpi, std::span<const ScreenTextSample> samples)
 {
     TextSetting setting;
     setting.reference = AtReferenceSize(font);
@@ -69,7 +68,7 @@ TextSetting MeasureSetting(const QFont& font, int dpi)
     if (IsHandsetFace(font)) {
         setting.baseline = metrics.ascent() * setting.scale;
     } else {
-        setting.stretch = ScreenTextStretch(font, ScreenTextSamples());
+        setting.stretch = ScreenTextStretch(font, samples);
         const double capMiddle = (HandsetAscent - HandsetCapHeight / 2.0) * em;
         setting.baseline = capMiddle + metrics.capHeight() * setting.scale / 2.0;
     }
@@ -78,7 +77,8 @@ TextSetting MeasureSetting(const QFont& font, int dpi)
 
 // A setting depends only on the font and the device's resolution, and a full redraw sets the same
 // few fonts dozens of times: measuring each anew costs more than drawing its text.
-TextSetting SettingFor(const QFont& font, const QPaintDevice& device)
+TextSetting SettingFor(const QFont& font, const QPaintDevice& device,
+                       std::span<const ScreenTextSample> samples)
 {
     struct Measured
     {
@@ -95,10 +95,22 @@ TextSetting SettingFor(const QFont& font, const QPaintDevice& device)
     });
     if (known != measured.end())
         return known->setting;
-    return measured.insert(measured.end(), Measured{font, dpi, MeasureSetting(font, dpi)})->setting;
+    return measured.insert(measured.end(), Measured{font, dpi, MeasureSetting(font, dpi, samples)})
+        ->setting;
 }
 
 } // namespace
+
+QString FormatValues(std::span<const double> values)
+{
+    QString text;
+    for (double value : values) {
+        if (!text.isEmpty())
+            text += QLatin1Char(' ');
+        text += QString::number(value, 'f', 2);
+    }
+    return text;
+}
 
 double DpiFactor(const QPaintDevice& device)
 {
@@ -129,22 +141,25 @@ QFont ScreenFont(double nominal, double scale, double dpiFactor, TextStyle style
     return font;
 }
 
-QSizeF MeasureScreenText(const QFont& font, const QPaintDevice& device, const QString& text)
+QSizeF MeasureScreenText(const QFont& font, const QPaintDevice& device, const QString& text,
+                         std::span<const ScreenTextSample> samples)
 {
-    const TextSetting setting = SettingFor(font, device);
+    const TextSetting setting = SettingFor(font, device, samples);
     const double advance = QFontMetricsF(setting.reference).horizontalAdvance(text);
     return QSizeF(advance * setting.scale * setting.stretch + 2 * setting.margin, setting.height);
 }
 
-QPointF GlyphOrigin(const QFont& font, const QPaintDevice& device, QPointF layoutPoint)
+QPointF GlyphOrigin(const QFont& font, const QPaintDevice& device, QPointF layoutPoint,
+                    std::span<const ScreenTextSample> samples)
 {
-    const TextSetting setting = SettingFor(font, device);
+    const TextSetting setting = SettingFor(font, device, samples);
     return layoutPoint + QPointF(setting.margin, setting.baseline);
 }
 
-void PaintScreenText(QPainter& painter, const QFont& font, QPointF layoutPoint, const QString& text)
+void PaintScreenText(QPainter& painter, const QFont& font, QPointF layoutPoint, const QString& text,
+                     std::span<const ScreenTextSample> samples)
 {
-    const TextSetting setting = SettingFor(font, *painter.device());
+    const TextSetting setting = SettingFor(font, *painter.device(), samples);
     painter.save();
     painter.translate(layoutPoint + QPointF(setting.margin, setting.baseline));
     painter.scale(setting.scale * setting.stretch, setting.scale);
@@ -153,7 +168,7 @@ void PaintScreenText(QPainter& painter, const QFont& font, QPointF layoutPoint, 
     painter.restore();
 }
 
-double ScreenTextStretch(const QFont& font, const std::vector<ScreenTextSample>& samples)
+double ScreenTextStretch(const QFont& font, std::span<const ScreenTextSample> samples)
 {
     if (IsHandsetFace(font))
         return 1.0;

@@ -332,10 +332,12 @@ void TestPreview::textIsSetAtItsExactSize()
     // scale) would not double exactly.
     const QImage image(10, 10, QImage::Format_RGB32);
     const QString text = QStringLiteral("0.69 0.69 0.70");
-    const QSizeF single = MeasureScreenText(
-        ScreenFont(NominalSize::Small, 1.0, DpiFactor(image), TextStyle::Regular), image, text);
-    const QSizeF twice = MeasureScreenText(
-        ScreenFont(NominalSize::Small, 2.0, DpiFactor(image), TextStyle::Regular), image, text);
+    const QSizeF single =
+        MeasureScreenText(ScreenFont(NominalSize::Small, 1.0, DpiFactor(image), TextStyle::Regular),
+                          image, text, ScreenTextSamples());
+    const QSizeF twice =
+        MeasureScreenText(ScreenFont(NominalSize::Small, 2.0, DpiFactor(image), TextStyle::Regular),
+                          image, text, ScreenTextSamples());
     QVERIFY2(qAbs(twice.width() - 2 * single.width()) < 1e-6,
              qPrintable(QStringLiteral("%1 and %2").arg(single.width()).arg(twice.width())));
     QVERIFY2(qAbs(twice.height() - 2 * single.height()) < 1e-6,
@@ -359,8 +361,8 @@ void TestPreview::everyScreenTextEndsInsideTheScreen()
     for (const ScreenTextSample& sample : samples) {
         const QFont font = ScreenFont(sample.nominal, scale, DpiFactor(image), sample.style);
         const double margin = sample.nominal * scale * 4.0 / 3.0 / 6.0;
-        const double inkEnd =
-            sample.x * scale + MeasureScreenText(font, image, sample.text).width() - margin;
+        const double inkEnd = sample.x * scale +
+                              MeasureScreenText(font, image, sample.text, samples).width() - margin;
         QVERIFY2(inkEnd <= (ScreenCanvas::Width - ScreenTextInset) * scale + 1e-6,
                  qPrintable(QStringLiteral("\"%1\" ends at %2").arg(sample.text).arg(inkEnd)));
     }
