@@ -5,6 +5,7 @@
 #include "designer/CBannerPicture.h"
 #include "designer/CColourBar.h"
 #include "designer/DialogUnits.h"
+#include "designer/DocumentChecks.h"
 #include "designer/PreviewAsChoice.h"
 #include "preview/ScreenColours.h"
 #include "preview/ScreenRenderer.h"
