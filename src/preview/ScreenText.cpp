@@ -156,6 +156,22 @@ QPointF GlyphOrigin(const QFont& font, const QPaintDevice& device, QPointF layou
     return layoutPoint + QPointF(setting.margin, setting.baseline);
 }
 
+QRectF ScreenTextBounds(const QFont& font, const QPaintDevice& device, QPointF layoutPoint,
+                        const QString& text, std::span<const ScreenTextSample> samples)
+{
+    // Glyphs are set at the reference size and shrunk; hinting at the drawn size may move an
+    // edge by a pixel, and smoothing reaches one more.
+    constexpr double Slack = 2.0;
+    const TextSetting setting = SettingFor(font, device, samples);
+    const QRectF glyphs = QFontMetricsF(setting.reference).boundingRect(text);
+    const QPointF origin = layoutPoint + QPointF(setting.margin, setting.baseline);
+    const double sx = setting.scale * setting.stretch;
+    const double sy = setting.scale;
+    return QRectF(origin.x() + glyphs.x() * sx, origin.y() + glyphs.y() * sy, glyphs.width() * sx,
+                  glyphs.height() * sy)
+        .adjusted(-Slack, -Slack, Slack, Slack);
+}
+
 void PaintScreenText(QPainter& painter, const QFont& font, QPointF layoutPoint, const QString& text,
                      std::span<const ScreenTextSample> samples)
 {

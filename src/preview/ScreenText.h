@@ -65,6 +65,10 @@ QSizeF MeasureScreenText(const QFont& font, const QPaintDevice& device, const QS
 // Where the baseline of the first glyph starts for a box at the layout point.
 QPointF GlyphOrigin(const QFont& font, const QPaintDevice& device, QPointF layoutPoint,
                     std::span<const ScreenTextSample> samples);
+// A rectangle that holds every pixel PaintScreenText draws for the text at the layout point: the
+// glyphs' own bounds, widened by a pixel of smoothing on each side.
+QRectF ScreenTextBounds(const QFont& font, const QPaintDevice& device, QPointF layoutPoint,
+                        const QString& text, std::span<const ScreenTextSample> samples);
 // Draws the text with the painter's pen, its box at the layout point; the painter is left as it
 // was.
 void PaintScreenText(QPainter& painter, const QFont& font, QPointF layoutPoint, const QString& text,

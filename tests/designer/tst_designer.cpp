@@ -64,7 +64,6 @@ private slots:
     void accessibleNamesCarryMarks();
 
 private:
-    void ClickForm(QPoint point);
     void ShowLargeScreen(int screen);
     QPoint ThumbnailCentre(int screen) const;
 };
@@ -88,11 +87,6 @@ void TestDesigner::init()
     QVERIFY(m_document->OnFileNew());
     ShowLargeScreen(0);
     QCOMPARE(m_document->SelectedRole(), -1);
-}
-
-void TestDesigner::ClickForm(QPoint point)
-{
-    QTest::mouseClick(m_view->Form(), Qt::LeftButton, {}, point);
 }
 
 QPoint TestDesigner::ThumbnailCentre(int screen) const
