@@ -4,11 +4,13 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QMutex>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QStringList>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <vector>
@@ -99,6 +101,36 @@ TextSetting SettingFor(const QFont& font, const QPaintDevice& device,
         ->setting;
 }
 
+// Shaping a text costs more than drawing its glyphs, and the screens draw the same few texts in
+// the two reference faces on every redraw: each is shaped once, with its glyphs placed from the
+// baseline's start as a text drawn at a point places them.
+QList<QGlyphRun> ShapedText(const QFont& reference, const QString& text)
+{
+    static QMutex lock;
+    static QHash<QString, QList<QGlyphRun>> shaped;
+    const QString key = reference.key() + QLatin1Char('\n') + text;
+    const QMutexLocker locker(&lock);
+    if (const auto found = shaped.constFind(key); found != shaped.constEnd())
+        return *found;
+
+    QTextLayout layout(text, reference);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    QList<QGlyphRun> runs = layout.glyphRuns();
+    for (QGlyphRun& run : runs) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& position : positions)
+            position.ry() -= line.ascent();
+        run.setPositions(positions);
+    }
+    return *shaped.insert(key, runs);
+}
+
 } // namespace
 
 QString FormatValues(std::span<const double> values)
@@ -163,7 +195,7 @@ QRectF ScreenTextBounds(const QFont& font, const QPaintDevice& device, QPointF l
     // edge by a pixel, and smoothing reaches one more.
     constexpr double Slack = 2.0;
     const TextSetting setting = SettingFor(font, device, samples);
-    const QRectF glyphs = QFontMetricsF(setting.reference).boundingRect(text);
+    const QRectF glyphs = QFontMetricsF(setting.reference).tightBoundingRect(text);
     const QPointF origin = layoutPoint + QPointF(setting.margin, setting.baseline);
     const double sx = setting.scale * setting.stretch;
     const double sy = setting.scale;
@@ -179,8 +211,8 @@ void PaintScreenText(QPainter& painter, const QFont& font, QPointF layoutPoint, 
     painter.save();
     painter.translate(layoutPoint + QPointF(setting.margin, setting.baseline));
     painter.scale(setting.scale * setting.stretch, setting.scale);
-    painter.setFont(setting.reference);
-    painter.drawText(QPointF(0, 0), text);
+    for (const QGlyphRun& run : ShapedText(setting.reference, text))
+        painter.drawGlyphRun(QPointF(0, 0), run);
     painter.restore();
 }
 
