@@ -146,7 +146,9 @@ void HandsetPreview::paintEvent(QPaintEvent*)
         DrawHandsetScreen(painter, *Layout(), m_colours, m_selectedRole, m_stale);
         m_stale = QRegion();
     }
+    // Every pixel of the drawing is opaque: copying it gives what blending it over would.
     QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QPoint(0, 0), m_drawing);
 }
 
