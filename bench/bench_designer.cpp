@@ -14,7 +14,8 @@
 namespace {
 
 // What a user feels after picking a colour: the change through the undo history, the check run
-// with its 15 log lines, the marks, and one full repaint of the form with all six preview slots.
+// with its 15 log lines, the marks, and one repaint of the whole form into an image, in which each
+// of the six preview slots first redraws the part of its kept drawing that the pick changed.
 void PickColour(benchmark::State& state)
 {
     QTemporaryDir logFolder;

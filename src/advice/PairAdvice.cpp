@@ -5,6 +5,7 @@
 #include "DeviceColour.h"
 #include "Readability.h"
 
+#include <QColor>
 #include <QStringList>
 
 namespace {
@@ -62,4 +63,28 @@ QString RoleAdviceText(const ThemeColours& colours, int role)
         lines << line;
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+QString SuggestionAdviceText(const ReadableSuggestion& suggestion, int role, bool rejected)
+{
+    const QString colour =
+        QColor(RedOf(suggestion.colour), GreenOf(suggestion.colour), BlueOf(suggestion.colour))
+            .name(QColor::HexRgb)
+            .toUpper();
+    if (suggestion.level == ReadableSuggestion::Level::Readable)
+        return QStringLiteral("Use %1, the nearest colour the handset shows with which every pair "
+                              "of %2 passes and is readable (CIEDE2000 %3)")
+            .arg(colour, RoleLabel(role))
+            .arg(suggestion.difference, 0, 'f', 2);
+    if (suggestion)
+        return QStringLiteral("%1 can pass but not be readable: at best contrast %2:1 against %3%4")
+            .arg(RoleLabel(role))
+            .arg(suggestion.bestContrast, 0, 'f', 2)
+            .arg(RoleLabel(suggestion.bestAgainst))
+            .arg(rejected ? QStringLiteral(". Use %1, the nearest colour the handset shows with "
+                                           "which every pair of %2 passes (CIEDE2000 %3)")
+                                .arg(colour, RoleLabel(role))
+                                .arg(suggestion.difference, 0, 'f', 2)
+                          : QString());
+    return QStringLiteral("No colour can fix %1: %2").arg(RoleLabel(role), suggestion.reason);
 }

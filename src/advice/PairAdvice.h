@@ -1,5 +1,6 @@
 #pragma once
 
+#include "advice/ColourSuggestion.h"
 #include "advice/Contrast.h"
 #include "model/ThemeRecord.h"
 #include "validation/ColourDistance.h"
@@ -33,3 +34,8 @@ ThemeAdvice AdviseTheme(const ThemeColours& colours);
 // description ("Against Background: contrast 4.52:1, CIEDE2000 35.20, passes on the device").
 // Empty for a role that no pair checks.
 QString RoleAdviceText(const ThemeColours& colours, int role);
+
+// What the Suggest button offers for a role, for its tooltip: the suggested colour and what it
+// reaches, or why no colour can fix the role. A role the rule rejects is offered the colour that
+// passes even when none makes it readable.
+QString SuggestionAdviceText(const ReadableSuggestion& suggestion, int role, bool rejected);

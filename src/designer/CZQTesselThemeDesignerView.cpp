@@ -5,17 +5,13 @@
 #include "designer/CBannerPicture.h"
 #include "designer/CColourBar.h"
 #include "designer/DialogUnits.h"
+#include "designer/DocumentChecks.h"
 #include "designer/PreviewAsChoice.h"
 #include "preview/ScreenColours.h"
-#include "preview/ScreenRenderer.h"
 
-#include <QContextMenuEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QMouseEvent>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QPushButton>
 
 namespace {
@@ -67,49 +63,7 @@ QRect ThumbnailPlaceholder(int screen)
     return DialogRect(530, 6 + 90 * screen, 145, 85);
 }
 
-// Edges count as inside: a point on the right or bottom edge of the placeholder still hits it.
-bool WithinEdges(const QRect& rect, QPoint point)
-{
-    return rect.left() <= point.x() && point.x() <= rect.left() + rect.width() &&
-           rect.top() <= point.y() && point.y() <= rect.top() + rect.height();
-}
-
 } // namespace
-
-// The scrolling form itself: the previews are painted straight onto it where their placeholders
-// lie, so they move with the form when it scrolls.
-class DesignerForm : public QWidget
-{
-public:
-    DesignerForm(CZQTesselThemeDesignerView& view, QWidget* parent) : QWidget(parent), m_view(view)
-    {}
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        QPainter painter(this);
-        m_view.PaintPreviews(painter, event->rect());
-    }
-
-    // The form takes the press so that the release, where the clicks are handled, comes back to it.
-    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
-
-    // A released right button is consumed; the context menu comes with its own event.
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton)
-            m_view.OnLeftButtonUp(event->position().toPoint());
-        event->accept();
-    }
-
-    void contextMenuEvent(QContextMenuEvent* event) override
-    {
-        m_view.m_editMenu->popup(event->globalPos());
-    }
-
-private:
-    CZQTesselThemeDesignerView& m_view;
-};
 
 CZQTesselThemeDesignerView::CZQTesselThemeDesignerView(CZQTesselThemeDesignerDoc& document,
                                                        QWidget* parent)
@@ -117,9 +71,6 @@ CZQTesselThemeDesignerView::CZQTesselThemeDesignerView(CZQTesselThemeDesignerDoc
 {
     for (int role = 0; role < NamedRoleCount; ++role)
         m_roleNames[role] = RoleLabel(role);
-    m_slots[0] = PreviewSlot::CentredIn(LargePlaceholder, LargeScale);
-    for (int slot = 1; slot < SlotCount; ++slot)
-        m_slots[slot] = PreviewSlot::CentredIn(ThumbnailPlaceholder(slot - 1), ThumbnailScale);
 
     CreateControls();
 
@@ -138,8 +89,12 @@ void CZQTesselThemeDesignerView::CreateControls()
 {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);
-    m_form = new DesignerForm(*this, this);
+    m_form = new QWidget(this);
     m_form->setFixedSize(FormRect.size());
+    // The menu offers itself anywhere on the form, the previews included.
+    m_form->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_form, &QWidget::customContextMenuRequested, this,
+            [this](QPoint point) { m_editMenu->popup(m_form->mapToGlobal(point)); });
     // The form's layout is measured in units of an 8-point dialog font; its texts use that size
     // too, in the dialog font where it is installed or else in a sans-serif of similar width, so
     // that the longest marked role names fit their labels.
@@ -152,6 +107,7 @@ void CZQTesselThemeDesignerView::CreateControls()
 
     m_banner = new CBannerPicture(m_form);
     m_banner->setGeometry(BannerRect);
+    CreatePreviews();
 
     for (int role = 0; role < NamedRoleCount; ++role) {
         auto* chip = new CXColorStatic(m_form);
@@ -235,6 +191,26 @@ void CZQTesselThemeDesignerView::CreateControls()
     }
 }
 
+void CZQTesselThemeDesignerView::CreatePreviews()
+{
+    m_previews[0] =
+        new HandsetPreview(HandsetPreview::Kind::Large, 0, LargePlaceholder.size(), m_form);
+    m_previews[0]->setObjectName(QStringLiteral("largePreview"));
+    m_previews[0]->move(LargePlaceholder.topLeft());
+    connect(m_previews[0], &HandsetPreview::MarkerClicked, this,
+            &CZQTesselThemeDesignerView::SelectRole);
+    for (int screen = 0; screen < ScreenCount; ++screen) {
+        const QRect placeholder = ThumbnailPlaceholder(screen);
+        auto* thumbnail =
+            new HandsetPreview(HandsetPreview::Kind::Thumbnail, screen, placeholder.size(), m_form);
+        thumbnail->setObjectName(QStringLiteral("thumbnail%1").arg(screen));
+        thumbnail->move(placeholder.topLeft());
+        connect(thumbnail, &HandsetPreview::ThumbnailClicked, this,
+                &CZQTesselThemeDesignerView::OnThumbnailClicked);
+        m_previews[screen + 1] = thumbnail;
+    }
+}
+
 void CZQTesselThemeDesignerView::CreateColourBar()
 {
     m_colourBar = new CColourBar(m_form);
@@ -286,16 +262,22 @@ void CZQTesselThemeDesignerView::ShowScreenWithRole()
 
 void CZQTesselThemeDesignerView::RedrawLargePreview()
 {
-    m_slots[0] = PreviewSlot::CentredIn(LargePlaceholder, LargeScale);
-    m_form->update(m_slots[0].placeholder);
+    HandsetPreview* large = m_previews[0];
+    large->SetScreen(m_largeScreen);
+    large->SetSelectedRole(m_document.SelectedRole());
+    large->SetColours(PreviewColours());
 }
 
 void CZQTesselThemeDesignerView::RedrawThumbnail(int slot)
 {
     if (slot < 1 || slot >= SlotCount)
         return;
-    m_slots[slot] = PreviewSlot::CentredIn(ThumbnailPlaceholder(slot - 1), ThumbnailScale);
-    m_form->update(m_slots[slot].placeholder);
+    m_previews[slot]->SetColours(PreviewColours());
+}
+
+ThemeColours CZQTesselThemeDesignerView::PreviewColours() const
+{
+    return ViewColours(m_document.EditedColours(), m_previewAs->View());
 }
 
 void CZQTesselThemeDesignerView::ApplyPickedColour()
@@ -389,27 +371,7 @@ void CZQTesselThemeDesignerView::UpdateSuggestButton()
     const bool readable = suggestion.level == ReadableSuggestion::Level::Readable;
     // A role that passes the rule is offered only a colour that makes it readable.
     m_suggest->setEnabled(readable || (rejected && suggestion));
-    const QString colour = ThemeColour(suggestion.colour).name(QColor::HexRgb).toUpper();
-    if (readable)
-        m_suggest->setToolTip(QStringLiteral("Use %1, the nearest colour the handset shows with "
-                                             "which every pair of %2 passes and is readable "
-                                             "(CIEDE2000 %3)")
-                                  .arg(colour, m_roleNames[role])
-                                  .arg(suggestion.difference, 0, 'f', 2));
-    else if (suggestion)
-        m_suggest->setToolTip(
-            QStringLiteral("%1 can pass but not be readable: at best contrast %2:1 against %3%4")
-                .arg(m_roleNames[role])
-                .arg(suggestion.bestContrast, 0, 'f', 2)
-                .arg(m_roleNames[suggestion.bestAgainst])
-                .arg(rejected ? QStringLiteral(". Use %1, the nearest colour the handset shows "
-                                               "with which every pair of %2 passes (CIEDE2000 %3)")
-                                    .arg(colour, m_roleNames[role])
-                                    .arg(suggestion.difference, 0, 'f', 2)
-                              : QString()));
-    else
-        m_suggest->setToolTip(
-            QStringLiteral("No colour can fix %1: %2").arg(m_roleNames[role], suggestion.reason));
+    m_suggest->setToolTip(SuggestionAdviceText(suggestion, role, rejected));
 }
 
 void CZQTesselThemeDesignerView::ShowReadability()
@@ -500,38 +462,21 @@ void CZQTesselThemeDesignerView::OnReadabilityClicked(QListWidgetItem* item)
     ShowScreenWithRole();
 }
 
-void CZQTesselThemeDesignerView::OnLeftButtonUp(QPoint point)
+// A click on the thumbnail of another screen brings that screen to the large preview; a selected
+// role that the screen does not show is let go.
+void CZQTesselThemeDesignerView::OnThumbnailClicked(int screen)
 {
-    const int hit = MarkerAt(m_markers, m_largeScreen, m_slots[0].origin, QPointF(point));
-    if (hit >= 0)
-        SelectRole(hit);
-
-    for (int screen = 0; screen < ScreenCount; ++screen) {
-        if (!WithinEdges(m_slots[screen + 1].placeholder, point) || m_largeScreen == screen)
-            continue;
-        m_largeScreen = screen;
-        const int role = m_document.SelectedRole();
-        if (role >= 0 && !m_markers[role].IsShownOn(screen)) {
-            // The palette stays enabled until the next document update finds no selection.
-            m_document.SetSelectedRole(-1);
-            SetCaption(QString());
-            UpdateSuggestButton();
-        }
-        RedrawLargePreview();
+    if (m_largeScreen == screen)
+        return;
+    m_largeScreen = screen;
+    const int role = m_document.SelectedRole();
+    if (role >= 0 && !m_markers[role].IsShownOn(screen)) {
+        // The palette stays enabled until the next document update finds no selection.
+        m_document.SetSelectedRole(-1);
+        SetCaption(QString());
+        UpdateSuggestButton();
     }
-}
-
-void CZQTesselThemeDesignerView::PaintPreviews(QPainter& painter, const QRect& exposed)
-{
-    const ThemeColours colours = ViewColours(m_document.EditedColours(), m_previewAs->View());
-    if (m_slots[0].placeholder.intersects(exposed)) {
-        DrawHandsetScreen(painter, m_slots[0], m_largeScreen, colours, m_document.SelectedRole(),
-                          true);
-    }
-    for (int slot = 1; slot < SlotCount; ++slot) {
-        if (m_slots[slot].placeholder.intersects(exposed))
-            DrawHandsetScreen(painter, m_slots[slot], slot - 1, colours, -1, false);
-    }
+    RedrawLargePreview();
 }
 
 void CZQTesselThemeDesignerView::SetCaption(const QString& text)

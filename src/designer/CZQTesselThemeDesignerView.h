@@ -3,6 +3,7 @@
 #include "advice/ColourSuggestion.h"
 #include "advice/ColourVision.h"
 #include "advice/Readability.h"
+#include "designer/HandsetPreview.h"
 #include "model/CZQTesselThemeDesignerDoc.h"
 #include "preview/RoleMarkers.h"
 #include "preview/ScreenGeometry.h"
@@ -22,15 +23,14 @@ class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QMenu;
-class QPainter;
 class QPushButton;
 
 // The form on which a theme is made: a chip and a name for each of the 18 named roles, the
 // palette bar, the caption of the selected role, the large preview with its role markers and
-// the five thumbnails. Colours change only through the document's undo history; after every
-// change the colour checks run, the roles of rejected pairs are marked " !!!" and the
-// "Invalid Theme !!!" notice shows while the theme cannot be saved. The form keeps its size and
-// scrolls when the window is smaller.
+// the five thumbnails, each a HandsetPreview. Colours change only through the document's undo
+// history; after every change the colour checks run, the roles of rejected pairs are marked " !!!"
+// and the "Invalid Theme !!!" notice shows while the theme cannot be saved. The form keeps its size
+// and scrolls when the window is smaller.
 class CZQTesselThemeDesignerView : public QScrollArea
 {
     Q_OBJECT
@@ -48,8 +48,9 @@ public:
     void SelectRole(int role);
     // Brings the large preview to a screen that shows the selected role's marker.
     void ShowScreenWithRole();
+    // Hands the large preview its screen, the selection and the colours as previewed.
     void RedrawLargePreview();
-    // Thumbnail slot 1 to 5.
+    // Hands thumbnail slot 1 to 5 the colours as previewed.
     void RedrawThumbnail(int slot);
     // Applies the palette's current colour to the selected role as one recorded change.
     void ApplyPickedColour();
@@ -67,10 +68,12 @@ public:
     void OnInitialUpdate();
 
     int LargeScreen() const { return m_largeScreen; }
-    const PreviewSlot& Slot(int slot) const { return m_slots[slot]; }
+    // Where a slot's placeholder and screen lie on the form.
+    const PreviewSlot& Slot(int slot) const { return m_previews[slot]->Slot(); }
+    HandsetPreview* Preview(int slot) const { return m_previews[slot]; }
     const DistanceCheckResult& LastCheck() const { return m_lastCheck; }
 
-    // The form that scrolls; previews are drawn on it and slot positions are in its coordinates.
+    // The form that scrolls; slot positions are in its coordinates.
     QWidget* Form() const { return m_form; }
     CXColorStatic* Chip(int role) const { return m_chips[role]; }
     CXColorStatic* Label(int role) const { return m_labels[role]; }
@@ -89,15 +92,15 @@ public slots:
     void OnEditRedo();
 
 private:
-    friend class DesignerForm;
-
     void CreateControls();
+    void CreatePreviews();
     void CreateColourBar();
     void SetUpNotice();
     void OnRoleClicked(int role);
     void OnReadabilityClicked(QListWidgetItem* item);
-    void OnLeftButtonUp(QPoint point);
-    void PaintPreviews(QPainter& painter, const QRect& exposed);
+    void OnThumbnailClicked(int screen);
+    // The edited colours as "Preview as" shows them.
+    ThemeColours PreviewColours() const;
     void SetCaption(const QString& text);
     void RunChecks();
     void ApplyColour(int role, ColourValue colour);
@@ -119,10 +122,10 @@ private:
     PreviewAsChoice* m_previewAs = nullptr;
     QPushButton* m_suggest = nullptr;
     QListWidget* m_readability = nullptr;
+    std::array<HandsetPreview*, SlotCount> m_previews{};
 
     std::array<QString, ColourRoleCount> m_roleNames;
     const RoleMarkerTable& m_markers;
-    std::array<PreviewSlot, SlotCount> m_slots{};
     int m_largeScreen = 0;
     DistanceCheckResult m_lastCheck;
     // The roles the Readability list names.

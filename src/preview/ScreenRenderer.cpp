@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QPen>
 
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -56,7 +57,7 @@ void DrawTextBox(const ScreenSurface& surface, const QFont& font, int role, cons
                  QPointF layoutPoint)
 {
     surface.painter.setPen(RoleColour(surface, role));
-    PaintScreenText(surface.painter, font, layoutPoint, text);
+    PaintScreenText(surface.painter, font, layoutPoint, text, ScreenTextSamples());
 }
 
 void DrawElement(const ScreenSurface& surface, const ScreenElement& element, double setpoint)
@@ -136,7 +137,8 @@ void DrawCellBadge(const ScreenSurface& surface, int cell, int x, int y)
     const QString text = QStringLiteral("C%1").arg(cell);
     const QFont font =
         ScreenFont(NominalSize::Small, surface.slot.scale, surface.dpiFactor, TextStyle::Bold);
-    const QSizeF measured = MeasureScreenText(font, *surface.painter.device(), text);
+    const QSizeF measured =
+        MeasureScreenText(font, *surface.painter.device(), text, ScreenTextSamples());
     DrawTextBox(surface, font, RoleIndex(ColourRole::InformationIconsForeground), text,
                 BadgeTextPoint(badge, measured));
 }
@@ -189,17 +191,6 @@ void DrawRoleMarker(const ScreenSurface& surface, int role, int selectedRole)
     }
 }
 
-QString FormatValues(std::span<const double> values)
-{
-    QString text;
-    for (double value : values) {
-        if (!text.isEmpty())
-            text += QLatin1Char(' ');
-        text += QString::number(value, 'f', 2);
-    }
-    return text;
-}
-
 QPoint BadgeTextPoint(const QRect& badge, const QSizeF& measured)
 {
     const int textWidth = int(measured.width());
@@ -208,33 +199,181 @@ QPoint BadgeTextPoint(const QRect& badge, const QSizeF& measured)
                   badge.top() + badge.height() / 2 - textHeight / 2);
 }
 
-void DrawHandsetScreen(QPainter& painter, const PreviewSlot& slot, int screen,
-                       const ThemeColours& colours, int selectedRole, bool markers)
+namespace {
+
+// The elements a screen draws, status area first, in drawing order.
+std::vector<const ScreenElement*> DrawnElements(int screen)
+{
+    std::vector<const ScreenElement*> drawn;
+    for (const ScreenElement& element : StatusAreaElements()) {
+        if (element.IsOnScreen(screen))
+            drawn.push_back(&element);
+    }
+    for (const ScreenElement& element : HandsetScreenAt(screen).elements)
+        drawn.push_back(&element);
+    return drawn;
+}
+
+// The whole drawing of a screen, or with a layout only what reaches the area, clipped to it. A
+// clip leaves the pixels inside it as they would be without one.
+void DrawScreen(QPainter& painter, const PreviewSlot& slot, int screen, const ThemeColours& colours,
+                int selectedRole, bool markers, const ScreenLayout* layout, const QRegion& area)
 {
     if (screen < 0 || screen >= ScreenCount)
         return;
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
                            QPainter::TextAntialiasing);
+    if (layout)
+        painter.setClipRegion(area, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     const ScreenSurface surface{painter, slot, colours, DpiFactor(*painter.device())};
 
     painter.fillRect(slot.placeholder, FormBackgroundColour);
     painter.fillRect(ScreenRect(slot), RoleColour(surface, RoleIndex(ColourRole::Background)));
 
-    const HandsetScreen& content = HandsetScreenAt(screen);
-    for (const ScreenElement& element : StatusAreaElements()) {
-        if (element.IsOnScreen(screen))
-            DrawElement(surface, element, content.setpoint);
+    const double setpoint = HandsetScreenAt(screen).setpoint;
+    const std::vector<const ScreenElement*> drawn = DrawnElements(screen);
+    for (std::size_t index = 0; index < drawn.size(); ++index) {
+        if (!layout || area.intersects(layout->ElementAreas()[index]))
+            DrawElement(surface, *drawn[index], setpoint);
     }
-    for (const ScreenElement& element : content.elements)
-        DrawElement(surface, element, content.setpoint);
 
     if (markers) {
         const RoleMarkerTable& table = RoleMarkers();
         for (int role = 0; role < ColourRoleCount; ++role) {
-            if (table[role].IsShownOn(screen))
+            if (table[role].IsShownOn(screen) &&
+                (!layout || area.intersects(layout->MarkerArea(role))))
                 DrawRoleMarker(surface, role, selectedRole);
         }
     }
     painter.restore();
+}
+
+// Smoothing reaches a pixel beyond a shape's edge, and a rounded box's path its right and bottom
+// edges: two pixels of slack hold both.
+constexpr int Slack = 2;
+
+QRect Grown(const QRect& rect, int by)
+{
+    return rect.adjusted(-by, -by, by, by);
+}
+
+QRect TextArea(const QPaintDevice& device, const PreviewSlot& slot, double dpiFactor,
+               TextStyle style, const QString& text, int x, int y, double nominal)
+{
+    const QFont font = ScreenFont(nominal, slot.scale, dpiFactor, style);
+    return ScreenTextBounds(font, device, TextPoint(slot, x, y), text, ScreenTextSamples())
+        .toAlignedRect();
+}
+
+QRect ElementArea(const QPaintDevice& device, const PreviewSlot& slot, double dpiFactor,
+                  const ScreenElement& element, double setpoint)
+{
+    using Kind = ScreenElement::Kind;
+    switch (element.kind) {
+    case Kind::CellBadge: {
+        const QRect badge = ScaledRect(slot, element.x, element.y, BadgeWidth, BadgeHeight);
+        const QString text = QStringLiteral("C%1").arg(element.number);
+        const QFont font = ScreenFont(NominalSize::Small, slot.scale, dpiFactor, TextStyle::Bold);
+        const QSizeF measured = MeasureScreenText(font, device, text, ScreenTextSamples());
+        const QRectF glyphs = ScreenTextBounds(font, device, BadgeTextPoint(badge, measured), text,
+                                               ScreenTextSamples());
+        return Grown(badge, Slack) | glyphs.toAlignedRect();
+    }
+    case Kind::CornerTriangle:
+        return Grown(CornerTrianglePath(slot, element.x, element.y).boundingRect().toAlignedRect(),
+                     Slack);
+    case Kind::RoundedFrame: {
+        const int halfPen = int(std::ceil(ScaledPenWidth(slot, element.number) / 2));
+        return Grown(ScaledRect(slot, element.x, element.y, element.w, element.h), halfPen + Slack);
+    }
+    case Kind::RoundedBox:
+        return Grown(ScaledRect(slot, element.x, element.y, element.w, element.h), Slack);
+    case Kind::Text:
+        return TextArea(device, slot, dpiFactor, element.style, QString::fromLatin1(element.text),
+                        element.x, element.y, element.size);
+    case Kind::Values:
+        return TextArea(
+            device, slot, dpiFactor, TextStyle::Regular,
+            FormatValues(std::span<const double>(element.values.data(), element.valueCount)),
+            element.x, element.y, element.size);
+    case Kind::SetpointValue:
+        return TextArea(device, slot, dpiFactor, TextStyle::Regular,
+                        FormatValues(std::span<const double>(&setpoint, 1)), element.x, element.y,
+                        element.size);
+    case Kind::PolygonIcon: {
+        QRect bounds;
+        const QPoint anchor(element.x, element.y);
+        for (const QPoint& offset : element.offsets)
+            bounds |= QRect(ScaledVertex(slot, anchor, offset), QSize(1, 1));
+        return Grown(bounds, Slack);
+    }
+    }
+    return QRect();
+}
+
+// The roles whose colours an element draws in.
+std::vector<int> ElementRoles(const ScreenElement& element)
+{
+    using Kind = ScreenElement::Kind;
+    switch (element.kind) {
+    case Kind::CellBadge:
+        return {RoleIndex(ColourRole::InformationIconsBackground),
+                RoleIndex(ColourRole::InformationIconsForeground)};
+    case Kind::CornerTriangle:
+        return {RoleIndex(ColourRole::SetpointIconsFrames)};
+    default:
+        return {element.role};
+    }
+}
+
+QRect MarkerBounds(const PreviewSlot& slot, int role)
+{
+    const RoleMarker& marker = RoleMarkers()[role];
+    const QPoint centre = slot.origin + marker.centre;
+    const QPoint leaderEnd = slot.origin + marker.leaderEnd;
+    const int reach = MarkerRadius + RingGap + RingPenWidth;
+    const QRect ring(centre.x() - reach, centre.y() - reach, 2 * reach, 2 * reach);
+    const QRect leader = QRect(centre, leaderEnd).normalized();
+    return Grown(ring | Grown(leader, MarkerPenWidth), Slack);
+}
+
+} // namespace
+
+void DrawHandsetScreen(QPainter& painter, const PreviewSlot& slot, int screen,
+                       const ThemeColours& colours, int selectedRole, bool markers)
+{
+    DrawScreen(painter, slot, screen, colours, selectedRole, markers, nullptr, QRegion());
+}
+
+void DrawHandsetScreen(QPainter& painter, const ScreenLayout& layout, const ThemeColours& colours,
+                       int selectedRole, const QRegion& area)
+{
+    DrawScreen(painter, layout.Slot(), layout.Screen(), colours, selectedRole, layout.Markers(),
+               &layout, area);
+}
+
+ScreenLayout::ScreenLayout(const QPaintDevice& device, const PreviewSlot& slot, int screen,
+                           bool markers)
+    : m_slot(slot), m_screen(screen), m_markers(markers)
+{
+    if (screen < 0 || screen >= ScreenCount)
+        return;
+    const double dpiFactor = DpiFactor(device);
+    const double setpoint = HandsetScreenAt(screen).setpoint;
+    for (const ScreenElement* element : DrawnElements(screen)) {
+        const QRect area = ElementArea(device, slot, dpiFactor, *element, setpoint);
+        m_elementAreas.push_back(area);
+        for (int role : ElementRoles(*element))
+            m_roleAreas[role] += area;
+    }
+    const RoleMarkerTable& table = RoleMarkers();
+    for (int role = 0; role < ColourRoleCount; ++role) {
+        if (markers && table[role].IsShownOn(screen)) {
+            m_markerAreas[role] = MarkerBounds(slot, role);
+            m_roleAreas[role] += m_markerAreas[role];
+        }
+    }
+    // The background fills the whole screen.
+    m_roleAreas[RoleIndex(ColourRole::Background)] = QRegion(slot.placeholder);
 }

@@ -1,16 +1,21 @@
 #pragma once
 
+#include "model/ColourRole.h"
 #include "model/ThemeRecord.h"
 #include "preview/ScreenGeometry.h"
 #include "preview/ScreenText.h"
 
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QSizeF>
 #include <QString>
 
+#include <array>
 #include <span>
+#include <vector>
 
+class QPaintDevice;
 class QPainter;
 
 // What every drawing primitive works with for one slot: the painter on the surface, where and how
@@ -39,9 +44,6 @@ void FillPolygonIcon(const ScreenSurface& surface, int role, QPoint anchor,
 // The marker of a role, unscaled, with the grey ring when it is the selected role.
 void DrawRoleMarker(const ScreenSurface& surface, int role, int selectedRole);
 
-// The readings as the handset shows them: two decimals each, separated by one space.
-QString FormatValues(std::span<const double> values);
-
 // Where a badge's text box goes so that the text sits in the middle of the badge: all integer,
 // the measured size truncated first, every halving truncated.
 QPoint BadgeTextPoint(const QRect& badge, const QSizeF& measured);
@@ -52,3 +54,37 @@ QPoint BadgeTextPoint(const QRect& badge, const QSizeF& measured);
 // it was found.
 void DrawHandsetScreen(QPainter& painter, const PreviewSlot& slot, int screen,
                        const ThemeColours& colours, int selectedRole, bool markers);
+
+// Where the drawing of one screen in one slot lands on a device of one resolution: the bounds of
+// every element and marker, and the area each role's colour reaches. Measured once, so that a
+// change of colours or of the selection redraws only the part of the slot it touches.
+class ScreenLayout
+{
+public:
+    ScreenLayout(const QPaintDevice& device, const PreviewSlot& slot, int screen, bool markers);
+
+    const PreviewSlot& Slot() const { return m_slot; }
+    int Screen() const { return m_screen; }
+    bool Markers() const { return m_markers; }
+    // Holds every pixel drawn in the role's colour: the whole placeholder for the background,
+    // nothing for a role the screen does not show.
+    const QRegion& RoleArea(int role) const { return m_roleAreas[role]; }
+    // The role's marker with its leader line and selection ring; empty when it is not drawn.
+    QRect MarkerArea(int role) const { return m_markerAreas[role]; }
+    // The elements drawn, status area first, in drawing order.
+    std::span<const QRect> ElementAreas() const { return m_elementAreas; }
+
+private:
+    PreviewSlot m_slot;
+    int m_screen = 0;
+    bool m_markers = false;
+    std::vector<QRect> m_elementAreas;
+    std::array<QRect, ColourRoleCount> m_markerAreas{};
+    std::array<QRegion, ColourRoleCount> m_roleAreas{};
+};
+
+// The part of the layout's screen that lies in the area, drawn as DrawHandsetScreen draws it
+// there, pixel for pixel, and nothing outside it. Elements and markers outside the area are not
+// drawn at all.
+void DrawHandsetScreen(QPainter& painter, const ScreenLayout& layout, const ThemeColours& colours,
+                       int selectedRole, const QRegion& area);

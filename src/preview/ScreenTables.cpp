@@ -1,7 +1,6 @@
 #include "preview/ScreenTables.h"
 
 #include "model/ColourRole.h"
-#include "preview/ScreenRenderer.h"
 
 namespace {
 
@@ -218,9 +217,10 @@ const HandsetScreen& HandsetScreenAt(int screen)
     return Screens[screen];
 }
 
-std::vector<ScreenTextSample> ScreenTextSamples()
+namespace {
+
+std::vector<ScreenTextSample> MakeScreenTextSamples()
 {
-    using Kind = ScreenElement::Kind;
     std::vector<ScreenTextSample> samples;
     const auto add = [&samples](const ScreenElement& element, double setpoint) {
         switch (element.kind) {
@@ -250,6 +250,14 @@ std::vector<ScreenTextSample> ScreenTextSamples()
         for (const ScreenElement& element : content.elements)
             add(element, content.setpoint);
     }
+    return samples;
+}
+
+} // namespace
+
+const std::vector<ScreenTextSample>& ScreenTextSamples()
+{
+    static const std::vector<ScreenTextSample> samples = MakeScreenTextSamples();
     return samples;
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 inline constexpr int ScreenCount = 5;
 
@@ -73,4 +74,4 @@ std::vector<RoleDrawing> RoleDrawings();
 
 // Every line of text the five screens draw with its left edge, size and style (the cell badges
 // centre theirs and are left out).
-std::vector<ScreenTextSample> ScreenTextSamples();
+const std::vector<ScreenTextSample>& ScreenTextSamples();

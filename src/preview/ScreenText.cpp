@@ -1,15 +1,16 @@
 #include "preview/ScreenText.h"
 
 #include "preview/ScreenGeometry.h"
-#include "preview/ScreenTables.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QMutex>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QStringList>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <vector>
@@ -55,7 +56,7 @@ struct TextSetting
     double height = 0.0;
 };
 
-TextSetting MeasureSetting(const QFont& font, int dpi)
+TextSetting MeasureSetting(const QFont& font, int dpi, std::span<const ScreenTextSample> samples)
 {
     TextSetting setting;
     setting.reference = AtReferenceSize(font);
@@ -69,7 +70,7 @@ TextSetting MeasureSetting(const QFont& font, int dpi)
     if (IsHandsetFace(font)) {
         setting.baseline = metrics.ascent() * setting.scale;
     } else {
-        setting.stretch = ScreenTextStretch(font, ScreenTextSamples());
+        setting.stretch = ScreenTextStretch(font, samples);
         const double capMiddle = (HandsetAscent - HandsetCapHeight / 2.0) * em;
         setting.baseline = capMiddle + metrics.capHeight() * setting.scale / 2.0;
     }
@@ -78,7 +79,8 @@ TextSetting MeasureSetting(const QFont& font, int dpi)
 
 // A setting depends only on the font and the device's resolution, and a full redraw sets the same
 // few fonts dozens of times: measuring each anew costs more than drawing its text.
-TextSetting SettingFor(const QFont& font, const QPaintDevice& device)
+TextSetting SettingFor(const QFont& font, const QPaintDevice& device,
+                       std::span<const ScreenTextSample> samples)
 {
     struct Measured
     {
@@ -95,10 +97,52 @@ TextSetting SettingFor(const QFont& font, const QPaintDevice& device)
     });
     if (known != measured.end())
         return known->setting;
-    return measured.insert(measured.end(), Measured{font, dpi, MeasureSetting(font, dpi)})->setting;
+    return measured.insert(measured.end(), Measured{font, dpi, MeasureSetting(font, dpi, samples)})
+        ->setting;
+}
+
+// Shaping a text costs more than drawing its glyphs, and the screens draw the same few texts in
+// the two reference faces on every redraw: each is shaped once, with its glyphs placed from the
+// baseline's start as a text drawn at a point places them.
+QList<QGlyphRun> ShapedText(const QFont& reference, const QString& text)
+{
+    static QMutex lock;
+    static QHash<QString, QList<QGlyphRun>> shaped;
+    const QString key = reference.key() + QLatin1Char('\n') + text;
+    const QMutexLocker locker(&lock);
+    if (const auto found = shaped.constFind(key); found != shaped.constEnd())
+        return *found;
+
+    QTextLayout layout(text, reference);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    QList<QGlyphRun> runs = layout.glyphRuns();
+    for (QGlyphRun& run : runs) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& position : positions)
+            position.ry() -= line.ascent();
+        run.setPositions(positions);
+    }
+    return *shaped.insert(key, runs);
 }
 
 } // namespace
+
+QString FormatValues(std::span<const double> values)
+{
+    QString text;
+    for (double value : values) {
+        if (!text.isEmpty())
+            text += QLatin1Char(' ');
+        text += QString::number(value, 'f', 2);
+    }
+    return text;
+}
 
 double DpiFactor(const QPaintDevice& device)
 {
@@ -129,31 +173,50 @@ QFont ScreenFont(double nominal, double scale, double dpiFactor, TextStyle style
     return font;
 }
 
-QSizeF MeasureScreenText(const QFont& font, const QPaintDevice& device, const QString& text)
+QSizeF MeasureScreenText(const QFont& font, const QPaintDevice& device, const QString& text,
+                         std::span<const ScreenTextSample> samples)
 {
-    const TextSetting setting = SettingFor(font, device);
+    const TextSetting setting = SettingFor(font, device, samples);
     const double advance = QFontMetricsF(setting.reference).horizontalAdvance(text);
     return QSizeF(advance * setting.scale * setting.stretch + 2 * setting.margin, setting.height);
 }
 
-QPointF GlyphOrigin(const QFont& font, const QPaintDevice& device, QPointF layoutPoint)
+QPointF GlyphOrigin(const QFont& font, const QPaintDevice& device, QPointF layoutPoint,
+                    std::span<const ScreenTextSample> samples)
 {
-    const TextSetting setting = SettingFor(font, device);
+    const TextSetting setting = SettingFor(font, device, samples);
     return layoutPoint + QPointF(setting.margin, setting.baseline);
 }
 
-void PaintScreenText(QPainter& painter, const QFont& font, QPointF layoutPoint, const QString& text)
+QRectF ScreenTextBounds(const QFont& font, const QPaintDevice& device, QPointF layoutPoint,
+                        const QString& text, std::span<const ScreenTextSample> samples)
 {
-    const TextSetting setting = SettingFor(font, *painter.device());
+    // Glyphs are set at the reference size and shrunk; hinting at the drawn size may move an
+    // edge by a pixel, and smoothing reaches one more.
+    constexpr double Slack = 2.0;
+    const TextSetting setting = SettingFor(font, device, samples);
+    const QRectF glyphs = QFontMetricsF(setting.reference).tightBoundingRect(text);
+    const QPointF origin = layoutPoint + QPointF(setting.margin, setting.baseline);
+    const double sx = setting.scale * setting.stretch;
+    const double sy = setting.scale;
+    return QRectF(origin.x() + glyphs.x() * sx, origin.y() + glyphs.y() * sy, glyphs.width() * sx,
+                  glyphs.height() * sy)
+        .adjusted(-Slack, -Slack, Slack, Slack);
+}
+
+void PaintScreenText(QPainter& painter, const QFont& font, QPointF layoutPoint, const QString& text,
+                     std::span<const ScreenTextSample> samples)
+{
+    const TextSetting setting = SettingFor(font, *painter.device(), samples);
     painter.save();
     painter.translate(layoutPoint + QPointF(setting.margin, setting.baseline));
     painter.scale(setting.scale * setting.stretch, setting.scale);
-    painter.setFont(setting.reference);
-    painter.drawText(QPointF(0, 0), text);
+    for (const QGlyphRun& run : ShapedText(setting.reference, text))
+        painter.drawGlyphRun(QPointF(0, 0), run);
     painter.restore();
 }
 
-double ScreenTextStretch(const QFont& font, const std::vector<ScreenTextSample>& samples)
+double ScreenTextStretch(const QFont& font, std::span<const ScreenTextSample> samples)
 {
     if (IsHandsetFace(font))
         return 1.0;

@@ -5,6 +5,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <span>
 #include <vector>
 
 class QPaintDevice;
@@ -50,19 +51,29 @@ struct ScreenTextSample
     TextStyle style = TextStyle::Regular;
 };
 
+// The readings as the handset shows them: two decimals each, separated by one space.
+QString FormatValues(std::span<const double> values);
+
 // A line of text is laid out in a box whose top-left corner is the layout point; the glyphs sit
 // a small margin inside it, and measuring gives the box's size. Texts are set at the exact size
 // of the font, not at a size rounded to whole pixels. In a stand-in face the glyphs are narrowed
 // by one factor so that every screen text ends inside the screen, and the baseline is placed so
-// that the face's capitals fill the band the handset face's would.
-QSizeF MeasureScreenText(const QFont& font, const QPaintDevice& device, const QString& text);
+// that the face's capitals fill the band the handset face's would. The samples are the texts that
+// factor is measured on, the same on every call (the screens' fixed texts).
+QSizeF MeasureScreenText(const QFont& font, const QPaintDevice& device, const QString& text,
+                         std::span<const ScreenTextSample> samples);
 // Where the baseline of the first glyph starts for a box at the layout point.
-QPointF GlyphOrigin(const QFont& font, const QPaintDevice& device, QPointF layoutPoint);
+QPointF GlyphOrigin(const QFont& font, const QPaintDevice& device, QPointF layoutPoint,
+                    std::span<const ScreenTextSample> samples);
+// A rectangle that holds every pixel PaintScreenText draws for the text at the layout point: the
+// glyphs' own bounds, widened by a pixel of smoothing on each side.
+QRectF ScreenTextBounds(const QFont& font, const QPaintDevice& device, QPointF layoutPoint,
+                        const QString& text, std::span<const ScreenTextSample> samples);
 // Draws the text with the painter's pen, its box at the layout point; the painter is left as it
 // was.
-void PaintScreenText(QPainter& painter, const QFont& font, QPointF layoutPoint,
-                     const QString& text);
+void PaintScreenText(QPainter& painter, const QFont& font, QPointF layoutPoint, const QString& text,
+                     std::span<const ScreenTextSample> samples);
 // The horizontal factor of the face the font system gives for the screen font: 1 for the
 // handset face, otherwise the largest factor, at most 1, with which every sample ends at least
 // ScreenTextInset inside the screen.
-double ScreenTextStretch(const QFont& font, const std::vector<ScreenTextSample>& samples);
+double ScreenTextStretch(const QFont& font, std::span<const ScreenTextSample> samples);

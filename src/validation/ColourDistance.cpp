@@ -1,6 +1,4 @@
-#include "ColourDistance.h"
-
-#include "model/CZQTesselThemeDesignerDoc.h"
+#include "validation/ColourDistance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,13 +93,6 @@ DistanceCheckResult CheckColourDistances(const ThemeColours& colours, StatusLog&
 DistanceCheckResult CheckColourDistances(const ThemeColours& colours)
 {
     return CheckColourDistances(colours, StatusLog::Global());
-}
-
-DistanceCheckResult CheckColourDistances(CZQTesselThemeDesignerDoc& document, StatusLog& log)
-{
-    const DistanceCheckResult result = CheckColourDistances(document.EditedColours(), log);
-    document.SetThemeValid(result.valid);
-    return result;
 }
 
 std::set<ColourRole> RejectedRoles(const DistanceCheckResult& result)

@@ -8,8 +8,6 @@
 #include <array>
 #include <set>
 
-class CZQTesselThemeDesignerDoc;
-
 // Two roles the handset draws on top of each other, with the labels the check log uses for them.
 struct DistanceCheckPair
 {
@@ -48,10 +46,6 @@ DistanceCheckReport EvaluateColourDistances(const ThemeColours& colours);
 // One check run: evaluates the colours and writes the run's 15 lines to the log.
 DistanceCheckResult CheckColourDistances(const ThemeColours& colours, StatusLog& log);
 DistanceCheckResult CheckColourDistances(const ThemeColours& colours);
-// The designer view's run after every change: checks the document's edited colours, logs the run
-// and stores the outcome as the document's theme-valid flag.
-DistanceCheckResult CheckColourDistances(CZQTesselThemeDesignerDoc& document,
-                                         StatusLog& log = StatusLog::Global());
 
 // Both roles of every failed pair.
 std::set<ColourRole> RejectedRoles(const DistanceCheckResult& result);

@@ -47,6 +47,16 @@ protected:
 
     void Select(int role) { QTest::mouseClick(m_view->Label(role), Qt::LeftButton); }
 
+    // A left click at a point of the form, taken by the control under it as a user's click is.
+    void ClickForm(QPoint point)
+    {
+        QWidget* form = m_view->Form();
+        QWidget* target = form->childAt(point);
+        if (!target)
+            target = form;
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(form, point));
+    }
+
     void Pick(const QColor& colour)
     {
         const int swatch = SwatchOf(colour);

@@ -1,6 +1,8 @@
 #include "common/DesignerFixture.h"
 #include "common/ScriptedPrompts.h"
 #include "common/TestHelpers.h"
+#include "designer/DocumentChecks.h"
+#include "model/CZQTesselThemeDesignerDoc.h"
 #include "model/ThemeFile.h"
 #include "support/StatusLog.h"
 
@@ -18,6 +20,7 @@ private slots:
     void cleanup();
     void checkRunsPerCommand_data();
     void checkRunsPerCommand();
+    void runStoresTheDocumentsFlag();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -67,6 +70,26 @@ void TestCheckRuns::checkRunsPerCommand()
     const QByteArray written =
         TestHelpers::ReadBytes(m_dir->filePath(QStringLiteral("log/StatusLog.txt")));
     QCOMPARE(written.count("Colour Distance Checks\r\n"), runs);
+}
+
+void TestCheckRuns::runStoresTheDocumentsFlag()
+{
+    QTemporaryDir dir;
+    StatusLog log;
+    log.StartIn(dir.path());
+    CZQTesselThemeDesignerDoc document;
+    QVERIFY(document.OnNewDocument());
+    QVERIFY(!document.IsThemeValid());
+    QVERIFY(CheckColourDistances(document, log).valid);
+    QVERIFY(document.IsThemeValid());
+
+    const int foreground = RoleIndex(ColourRole::GeneralForegroundText);
+    document.SetSelectedRole(foreground);
+    QVERIFY(document.SetColour(foreground, MakeColour(0, 0, 0)));
+    const DistanceCheckResult result = CheckColourDistances(document, log);
+    QVERIFY(!result.valid);
+    QVERIFY(result.failed[0]);
+    QVERIFY(!document.IsThemeValid());
 }
 
 QTEST_MAIN(TestCheckRuns)

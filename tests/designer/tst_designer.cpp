@@ -2,16 +2,21 @@
 #include "controls/CXColorStatic.h"
 #include "designer/CColourBar.h"
 #include "designer/CZQTesselThemeDesignerView.h"
+#include "designer/HandsetPreview.h"
 #include "model/CZQTesselThemeDesignerDoc.h"
 #include "preview/RoleMarkers.h"
 #include "preview/ScreenColours.h"
+#include "preview/ScreenRenderer.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -62,9 +67,12 @@ private slots:
     void editMenuOffersDisabledCommands();
     void previewsDrawnInTheirSlots();
     void accessibleNamesCarryMarks();
+    void previewWidgetsTakeTheirSlots();
+    void previewClicksAreSignalled();
+    void pickRepaintsOnlySlotsShowingTheRole();
+    void previewsMatchAFreshDrawing();
 
 private:
-    void ClickForm(QPoint point);
     void ShowLargeScreen(int screen);
     QPoint ThumbnailCentre(int screen) const;
 };
@@ -88,11 +96,6 @@ void TestDesigner::init()
     QVERIFY(m_document->OnFileNew());
     ShowLargeScreen(0);
     QCOMPARE(m_document->SelectedRole(), -1);
-}
-
-void TestDesigner::ClickForm(QPoint point)
-{
-    QTest::mouseClick(m_view->Form(), Qt::LeftButton, {}, point);
 }
 
 QPoint TestDesigner::ThumbnailCentre(int screen) const
@@ -477,6 +480,113 @@ void TestDesigner::accessibleNamesCarryMarks()
     QCOMPARE(m_view->NoticeTitle()->accessibleName(), QStringLiteral("Invalid Theme !!!"));
     QVERIFY(m_view->Label(Foreground)->focusPolicy() & Qt::TabFocus);
     QVERIFY(m_view->Chip(Foreground)->focusPolicy() & Qt::TabFocus);
+}
+
+void TestDesigner::previewWidgetsTakeTheirSlots()
+{
+    for (int slot = 0; slot < CZQTesselThemeDesignerView::SlotCount; ++slot) {
+        HandsetPreview* preview = m_view->Preview(slot);
+        const QRect placeholder = m_view->Slot(slot).placeholder;
+        // The widget covers its placeholder and the right and bottom edges a click counts on.
+        QCOMPARE(preview->geometry(), placeholder.adjusted(0, 0, 1, 1));
+        QCOMPARE(preview->sizeHint(), preview->size());
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(preview);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name),
+                 slot == 0 ? QStringLiteral("Large preview of screen 0")
+                           : QStringLiteral("Thumbnail of screen %1").arg(slot - 1));
+    }
+    ShowLargeScreen(3);
+    QCOMPARE(m_view->Preview(0)->accessibleName(), QStringLiteral("Large preview of screen 3"));
+}
+
+void TestDesigner::previewClicksAreSignalled()
+{
+    HandsetPreview* large = m_view->Preview(0);
+    HandsetPreview* thumbnail = m_view->Preview(3);
+    QSignalSpy markers(large, &HandsetPreview::MarkerClicked);
+    QSignalSpy thumbnails(thumbnail, &HandsetPreview::ThumbnailClicked);
+    const QPoint marker = large->Slot().origin + RoleMarkers()[IconFrames].centre - large->pos();
+
+    QTest::mouseClick(large, Qt::RightButton, {}, marker);
+    QTest::mouseClick(thumbnail, Qt::RightButton, {}, QPoint(5, 5));
+    QCOMPARE(markers.count(), 0);
+    QCOMPARE(thumbnails.count(), 0);
+
+    QTest::mouseClick(large, Qt::LeftButton, {}, marker);
+    QTest::mouseClick(large, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(thumbnail, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(markers.count(), 1);
+    QCOMPARE(markers.at(0).at(0).toInt(), IconFrames);
+    QCOMPARE(thumbnails.count(), 1);
+    QCOMPARE(thumbnails.at(0).at(0).toInt(), 2);
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QObject* watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+void TestDesigner::pickRepaintsOnlySlotsShowingTheRole()
+{
+    Select(ScrubberLow);
+    QApplication::processEvents();
+    std::vector<std::unique_ptr<PaintCounter>> counters;
+    for (int slot = 0; slot < CZQTesselThemeDesignerView::SlotCount; ++slot)
+        counters.push_back(std::make_unique<PaintCounter>(m_view->Preview(slot)));
+
+    Pick(QColor(0, 0, 255));
+    QApplication::processEvents();
+
+    // Scrubber Low is drawn on screen 1 only: the large preview, which shows screen 1 now, and
+    // that thumbnail.
+    QVERIFY(counters[0]->count > 0);
+    QVERIFY(counters[2]->count > 0);
+    for (int slot : {1, 3, 4, 5})
+        QCOMPARE(counters[slot]->count, 0);
+}
+
+// Whatever the order of changes, each slot shows what the renderer draws afresh for it.
+void TestDesigner::previewsMatchAFreshDrawing()
+{
+    Select(Foreground);
+    Pick(Black);
+    Select(DecoNst);
+    Pick(QColor(255, 255, 0));
+    ClickForm(ThumbnailCentre(2));
+    Select(IconFrames);
+    Pick(White);
+    // The ring moves without a change of colour.
+    Select(Background);
+    const ThemeColours& colours = m_document->EditedColours();
+
+    for (int slot = 0; slot < CZQTesselThemeDesignerView::SlotCount; ++slot) {
+        HandsetPreview* preview = m_view->Preview(slot);
+        const PreviewSlot& place = preview->Slot();
+        QImage expected(place.placeholder.size(), QImage::Format_ARGB32_Premultiplied);
+        expected.setDotsPerMeterX(qRound(preview->logicalDpiX() / 0.0254));
+        expected.setDotsPerMeterY(qRound(preview->logicalDpiY() / 0.0254));
+        QPainter painter(&expected);
+        painter.translate(-place.placeholder.topLeft());
+        DrawHandsetScreen(painter, place, preview->Screen(), colours,
+                          slot == 0 ? m_document->SelectedRole() : -1, slot == 0);
+        painter.end();
+        const QImage shown = preview->grab(QRect(QPoint(0, 0), place.placeholder.size()))
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QVERIFY2(shown == expected, qPrintable(QStringLiteral("slot %1").arg(slot)));
+    }
 }
 
 QTEST_MAIN(TestDesigner)

@@ -295,7 +295,7 @@ void TestDesignerAdvice::readabilityEntrySelectsItsRole()
     QFETCH(int, screen);
 
     // Start on a screen that shows neither role.
-    QTest::mouseClick(m_view->Form(), Qt::LeftButton, {}, m_view->Slot(3).placeholder.center());
+    ClickForm(m_view->Slot(3).placeholder.center());
     QCOMPARE(m_view->LargeScreen(), 2);
 
     ClickEntry(entry);

@@ -139,6 +139,10 @@ private slots:
     void thumbnailHasNoMarkers();
     void unnamedRolesChangeNothing();
     void sameOnEveryResolution();
+    void roleAreaHoldsTheRolesPixels_data();
+    void roleAreaHoldsTheRolesPixels();
+    void partialDrawingMatchesFullDrawing_data();
+    void partialDrawingMatchesFullDrawing();
 };
 
 void TestPreview::scaledRect_data()
@@ -332,10 +336,12 @@ void TestPreview::textIsSetAtItsExactSize()
     // scale) would not double exactly.
     const QImage image(10, 10, QImage::Format_RGB32);
     const QString text = QStringLiteral("0.69 0.69 0.70");
-    const QSizeF single = MeasureScreenText(
-        ScreenFont(NominalSize::Small, 1.0, DpiFactor(image), TextStyle::Regular), image, text);
-    const QSizeF twice = MeasureScreenText(
-        ScreenFont(NominalSize::Small, 2.0, DpiFactor(image), TextStyle::Regular), image, text);
+    const QSizeF single =
+        MeasureScreenText(ScreenFont(NominalSize::Small, 1.0, DpiFactor(image), TextStyle::Regular),
+                          image, text, ScreenTextSamples());
+    const QSizeF twice =
+        MeasureScreenText(ScreenFont(NominalSize::Small, 2.0, DpiFactor(image), TextStyle::Regular),
+                          image, text, ScreenTextSamples());
     QVERIFY2(qAbs(twice.width() - 2 * single.width()) < 1e-6,
              qPrintable(QStringLiteral("%1 and %2").arg(single.width()).arg(twice.width())));
     QVERIFY2(qAbs(twice.height() - 2 * single.height()) < 1e-6,
@@ -359,8 +365,8 @@ void TestPreview::everyScreenTextEndsInsideTheScreen()
     for (const ScreenTextSample& sample : samples) {
         const QFont font = ScreenFont(sample.nominal, scale, DpiFactor(image), sample.style);
         const double margin = sample.nominal * scale * 4.0 / 3.0 / 6.0;
-        const double inkEnd =
-            sample.x * scale + MeasureScreenText(font, image, sample.text).width() - margin;
+        const double inkEnd = sample.x * scale +
+                              MeasureScreenText(font, image, sample.text, samples).width() - margin;
         QVERIFY2(inkEnd <= (ScreenCanvas::Width - ScreenTextInset) * scale + 1e-6,
                  qPrintable(QStringLiteral("\"%1\" ends at %2").arg(sample.text).arg(inkEnd)));
     }
@@ -668,6 +674,98 @@ void TestPreview::sameOnEveryResolution()
     QCOMPARE(atPrinter.logicalDpiX(), 192);
     QCOMPARE(atPrinter.pixel(0, 0), atScreen.pixel(0, 0));
     QVERIFY(atPrinter == atScreen);
+}
+
+// A slot as the designer places one: a placeholder away from the surface's origin.
+void AddSlotRows()
+{
+    QTest::addColumn<QRect>("placeholder");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("screen");
+    for (int screen = 0; screen < ScreenCount; ++screen) {
+        QTest::addRow("large, screen %d", screen)
+            << QRect(231, 140, 554, 328) << LargeScale << screen;
+        QTest::addRow("thumbnail, screen %d", screen)
+            << QRect(795, 10, 218, 138) << ThumbnailScale << screen;
+    }
+}
+
+QImage DrawSlot(const PreviewSlot& slot, int screen, const ThemeColours& colours, int selectedRole)
+{
+    QImage image(slot.placeholder.bottomRight().x() + 1, slot.placeholder.bottomRight().y() + 1,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    DrawHandsetScreen(painter, slot, screen, colours, selectedRole, slot.scale == LargeScale);
+    return image;
+}
+
+// Every pixel that changes with a role's colour lies in the role's area: a partial redraw of that
+// area leaves nothing stale.
+void TestPreview::roleAreaHoldsTheRolesPixels_data()
+{
+    AddSlotRows();
+}
+
+void TestPreview::roleAreaHoldsTheRolesPixels()
+{
+    QFETCH(QRect, placeholder);
+    QFETCH(double, scale);
+    QFETCH(int, screen);
+    const PreviewSlot slot = PreviewSlot::CentredIn(placeholder, scale);
+    const ThemeColours colours = DistinctColours();
+    const QImage before = DrawSlot(slot, screen, colours, -1);
+    const ScreenLayout layout(before, slot, screen, scale == LargeScale);
+    for (int role = 0; role < ColourRoleCount; ++role) {
+        ThemeColours changed = colours;
+        changed[role] ^= 0x808080;
+        const QImage after = DrawSlot(slot, screen, changed, -1);
+        const QRegion area = layout.RoleArea(role);
+        for (int y = 0; y < before.height(); ++y) {
+            for (int x = 0; x < before.width(); ++x) {
+                if (before.pixel(x, y) != after.pixel(x, y) && !area.contains(QPoint(x, y)))
+                    QFAIL(qPrintable(QStringLiteral("role %1 changes (%2, %3) outside its area")
+                                         .arg(role)
+                                         .arg(x)
+                                         .arg(y)));
+            }
+        }
+    }
+}
+
+void TestPreview::partialDrawingMatchesFullDrawing_data()
+{
+    AddSlotRows();
+}
+
+// A drawing brought up to date by redrawing the areas of the changed roles and of the moved ring
+// equals a drawing made afresh.
+void TestPreview::partialDrawingMatchesFullDrawing()
+{
+    QFETCH(QRect, placeholder);
+    QFETCH(double, scale);
+    QFETCH(int, screen);
+    const PreviewSlot slot = PreviewSlot::CentredIn(placeholder, scale);
+    const bool markers = scale == LargeScale;
+    ThemeColours colours = DistinctColours();
+    QImage kept = DrawSlot(slot, screen, colours, -1);
+    const ScreenLayout layout(kept, slot, screen, markers);
+    int selected = -1;
+    for (int role = 0; role < NamedRoleCount; ++role) {
+        colours[role] = MakeColour(255 - RedOf(colours[role]), GreenOf(colours[role]) / 2, 200);
+        QRegion area = layout.RoleArea(role);
+        if (RoleMarkers()[role].IsShownOn(screen)) {
+            if (selected >= 0)
+                area += layout.MarkerArea(selected);
+            area += layout.MarkerArea(role);
+            selected = role;
+        }
+        QPainter painter(&kept);
+        DrawHandsetScreen(painter, layout, colours, selected, area);
+        painter.end();
+        QVERIFY2(kept == DrawSlot(slot, screen, colours, selected),
+                 qPrintable(QStringLiteral("after role %1").arg(role)));
+    }
 }
 
 QTEST_MAIN(TestPreview)

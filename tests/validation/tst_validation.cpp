@@ -1,10 +1,9 @@
 #include "validation/ColourDistance.h"
 
-#include "model/CZQTesselThemeDesignerDoc.h"
+#include "model/ThemeRecord.h"
 #include "support/StatusLog.h"
 
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <QTest>
@@ -46,7 +45,6 @@ private slots:
     void unnamedRolesNeverMatter();
     void builtInsAreValid();
     void runWritesItsLinesToTheLog();
-    void runStoresTheDocumentsFlag();
 };
 
 void TestValidation::distanceAgainstBlack_data()
@@ -265,27 +263,6 @@ void TestValidation::runWritesItsLinesToTheLog()
     QCOMPARE(lines[0], QByteArray("Colour Distance Checks\r"));
     QCOMPARE(lines[15], QByteArray("Colour Distance Checks\r"));
     QCOMPARE(lines[14], EvaluateColourDistances(colours).lines[14].toLatin1() + '\r');
-}
-
-void TestValidation::runStoresTheDocumentsFlag()
-{
-    QStandardPaths::setTestModeEnabled(true);
-    QTemporaryDir dir;
-    StatusLog log;
-    log.StartIn(dir.path());
-    CZQTesselThemeDesignerDoc document;
-    QVERIFY(document.OnNewDocument());
-    QVERIFY(!document.IsThemeValid());
-    QVERIFY(CheckColourDistances(document, log).valid);
-    QVERIFY(document.IsThemeValid());
-
-    const int foreground = RoleIndex(ColourRole::GeneralForegroundText);
-    document.SetSelectedRole(foreground);
-    QVERIFY(document.SetColour(foreground, MakeColour(0, 0, 0)));
-    const DistanceCheckResult result = CheckColourDistances(document, log);
-    QVERIFY(!result.valid);
-    QVERIFY(result.failed[0]);
-    QVERIFY(!document.IsThemeValid());
 }
 
 QTEST_GUILESS_MAIN(TestValidation)

@@ -1,0 +1,196 @@
+#include "designer/HandsetPreview.h"
+
+#include "preview/RoleMarkers.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace {
+
+// A click on an edge of the placeholder still counts: the right and bottom edges lie one pixel
+// past the placeholder's last column and row.
+constexpr int ClickEdge = 1;
+
+bool WithinEdges(const QRect& rect, QPoint point)
+{
+    return rect.left() <= point.x() && point.x() <= rect.left() + rect.width() &&
+           rect.top() <= point.y() && point.y() <= rect.top() + rect.height();
+}
+
+int DotsPerMeter(int dotsPerInch)
+{
+    return qRound(dotsPerInch / 0.0254);
+}
+
+} // namespace
+
+HandsetPreview::HandsetPreview(Kind kind, int screen, QSize placeholder, QWidget* parent)
+    : QWidget(parent), m_kind(kind), m_screen(screen), m_placeholder(placeholder)
+{
+    resize(sizeHint());
+    PlaceSlot();
+    UpdateAccessibleName();
+}
+
+HandsetPreview::~HandsetPreview() = default;
+
+double HandsetPreview::Scale() const
+{
+    return m_kind == Kind::Large ? LargeScale : ThumbnailScale;
+}
+
+QSize HandsetPreview::sizeHint() const
+{
+    return m_placeholder + QSize(ClickEdge, ClickEdge);
+}
+
+QSize HandsetPreview::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void HandsetPreview::SetScreen(int screen)
+{
+    if (screen == m_screen || screen < 0 || screen >= ScreenCount)
+        return;
+    m_screen = screen;
+    UpdateAccessibleName();
+    InvalidateAll();
+}
+
+void HandsetPreview::SetColours(const ThemeColours& colours)
+{
+    if (colours == m_colours)
+        return;
+    const ScreenLayout* layout = Layout();
+    QRegion changed;
+    for (int role = 0; role < ColourRoleCount && layout; ++role) {
+        if (colours[role] != m_colours[role])
+            changed += layout->RoleArea(role);
+    }
+    m_colours = colours;
+    if (layout)
+        Invalidate(changed);
+    else
+        InvalidateAll();
+}
+
+void HandsetPreview::SetSelectedRole(int role)
+{
+    if (role == m_selectedRole)
+        return;
+    const int before = m_selectedRole;
+    m_selectedRole = role;
+    const ScreenLayout* layout = Layout();
+    if (!layout || !HasMarkers())
+        return;
+    QRegion rings;
+    for (int ringed : {before, role}) {
+        if (ringed >= 0 && ringed < ColourRoleCount)
+            rings += layout->MarkerArea(ringed);
+    }
+    Invalidate(rings);
+}
+
+void HandsetPreview::UpdateAccessibleName()
+{
+    setAccessibleName(m_kind == Kind::Large
+                          ? QStringLiteral("Large preview of screen %1").arg(m_screen)
+                          : QStringLiteral("Thumbnail of screen %1").arg(m_screen));
+}
+
+const ScreenLayout* HandsetPreview::Layout()
+{
+    if (m_drawing.isNull())
+        return nullptr;
+    std::unique_ptr<ScreenLayout>& layout = m_layouts[m_screen];
+    if (!layout)
+        layout = std::make_unique<ScreenLayout>(m_drawing, m_slot, m_screen, HasMarkers());
+    return layout.get();
+}
+
+void HandsetPreview::Invalidate(const QRegion& area)
+{
+    if (area.isEmpty())
+        return;
+    m_stale += area;
+    update(area.translated(-pos()));
+}
+
+void HandsetPreview::InvalidateAll()
+{
+    Invalidate(QRegion(m_slot.placeholder));
+}
+
+void HandsetPreview::paintEvent(QPaintEvent*)
+{
+    // The drawing is made on an image of the widget's own resolution, so that it holds the
+    // pixels a drawing straight onto the widget would give.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(m_slot.placeholder.size()) * ratio).toSize();
+    const int dpmX = DotsPerMeter(logicalDpiX());
+    const int dpmY = DotsPerMeter(logicalDpiY());
+    if (m_drawing.size() != pixels || m_drawing.devicePixelRatio() != ratio ||
+        m_drawing.dotsPerMeterX() != dpmX || m_drawing.dotsPerMeterY() != dpmY) {
+        m_drawing = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_drawing.setDevicePixelRatio(ratio);
+        m_drawing.setDotsPerMeterX(dpmX);
+        m_drawing.setDotsPerMeterY(dpmY);
+        m_layouts = {};
+        m_stale = QRegion(m_slot.placeholder);
+    }
+    if (!m_stale.isEmpty()) {
+        QPainter painter(&m_drawing);
+        painter.translate(-m_slot.placeholder.topLeft());
+        DrawHandsetScreen(painter, *Layout(), m_colours, m_selectedRole, m_stale);
+        m_stale = QRegion();
+    }
+    // Every pixel of the drawing is opaque: copying it gives what blending it over would.
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPoint(0, 0), m_drawing);
+}
+
+void HandsetPreview::PlaceSlot()
+{
+    const QRect placeholder(pos(), size() - QSize(ClickEdge, ClickEdge));
+    if (placeholder == m_slot.placeholder && !m_drawing.isNull())
+        return;
+    m_slot = PreviewSlot::CentredIn(placeholder, Scale());
+    m_drawing = QImage();
+    m_layouts = {};
+    m_stale = QRegion();
+    update();
+}
+
+void HandsetPreview::resizeEvent(QResizeEvent*)
+{
+    PlaceSlot();
+}
+
+void HandsetPreview::moveEvent(QMoveEvent*)
+{
+    PlaceSlot();
+}
+
+void HandsetPreview::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+// A released right button is consumed; the context menu comes with its own event.
+void HandsetPreview::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint point = event->position().toPoint() + pos();
+    if (m_kind == Kind::Large) {
+        const int role = MarkerAt(RoleMarkers(), m_screen, m_slot.origin, QPointF(point));
+        if (role >= 0)
+            emit MarkerClicked(role);
+    } else if (WithinEdges(m_slot.placeholder, point)) {
+        emit ThumbnailClicked(m_screen);
+    }
+}
