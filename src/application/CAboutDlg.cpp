@@ -12,7 +12,7 @@
 namespace {
 
 // The maker's lines with their top in dialog units: name and postal address, then telephone
-// and fax after a gap.
+// and fax after a gap. The country and the words before the numbers are translated.
 struct MakerLine
 {
     int top;
@@ -26,9 +26,9 @@ const MakerLine MakerLines[] = {
     {70, "Seatown"},
     {80, "Dorset"},
     {90, "DT0 0ZQ"},
-    {100, "United Kingdom"},
-    {120, "Telephone: +44 1632 960000"},
-    {130, "Fax: +44 1632 960001"},
+    {100, QT_TRANSLATE_NOOP("CAboutDlg", "United Kingdom")},
+    {120, QT_TRANSLATE_NOOP("CAboutDlg", "Telephone: +44 1632 960000")},
+    {130, QT_TRANSLATE_NOOP("CAboutDlg", "Fax: +44 1632 960001")},
 };
 
 QLabel* AddText(QWidget* parent, const QString& text, const QRect& rect)
@@ -42,7 +42,7 @@ QLabel* AddText(QWidget* parent, const QString& text, const QRect& rect)
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("About ZQTesselThemeDesigner"));
+    setWindowTitle(tr("About ZQTesselThemeDesigner"));
     QFont dialogFont = font();
     dialogFont.setPointSize(8);
     setFont(dialogFont);
@@ -53,17 +53,17 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     icon->setGeometry(iconRect);
     icon->setPixmap(QApplication::windowIcon().pixmap(iconRect.size().boundedTo(QSize(32, 32))));
 
-    m_version = AddText(this, QStringLiteral("ZQ Tessel Theme Designer Version x.x.x.x"),
-                        DialogRect(40, 20, 236, 8));
+    m_version =
+        AddText(this, tr("ZQ Tessel Theme Designer Version x.x.x.x"), DialogRect(40, 20, 236, 8));
     for (const MakerLine& line : MakerLines)
-        AddText(this, QString::fromLatin1(line.text), DialogRect(40, line.top, 236, 8));
+        AddText(this, tr(line.text), DialogRect(40, line.top, 236, 8));
 
-    m_homePage = new CHyperLink(QStringLiteral("ZQ Home Page"), this);
+    m_homePage = new CHyperLink(tr("ZQ Home Page"), this);
     m_homePage->setGeometry(DialogRect(40, 150, 170, 8));
-    m_email = new CHyperLink(QStringLiteral("ZQ E Mail"), this);
+    m_email = new CHyperLink(tr("ZQ E Mail"), this);
     m_email->setGeometry(DialogRect(40, 160, 170, 8));
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setGeometry(DialogRect(226, 160, 50, 14));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -79,6 +79,5 @@ void CAboutDlg::OnInitDialog()
     m_homePage->SetURL(ReadAddress(WebsiteAddressEntry));
     m_homePage->SetUnderline(CHyperLink::UnderlineAlways);
 
-    m_version->setText(QStringLiteral("ZQ Tessel Theme Designer ") +
-                       VersionInfo::GetDisplayVersion());
+    m_version->setText(tr("ZQ Tessel Theme Designer %1").arg(VersionInfo::GetDisplayVersion()));
 }

@@ -3,6 +3,7 @@
 #include "application/CAboutDlg.h"
 #include "application/CSplashWnd.h"
 #include "application/CommandLine.h"
+#include "application/Translations.h"
 #include "application/VersionInfo.h"
 #include "frame/CMainFrame.h"
 #include "frame/FramePrompts.h"
@@ -73,17 +74,18 @@ QString CannotOpenText(const QString& path)
     } else {
         const ThemeFileReadResult read = ReadThemeFile(path);
         reason = read.status == ThemeFileReadResult::Status::TooFewFields
-                     ? QStringLiteral("its first line has %1 fields; a theme needs %2")
+                     ? QCoreApplication::translate("CZQTesselThemeDesignerApp",
+                                                   "its first line has %1 fields; a theme needs %2")
                            .arg(read.fieldCount)
                            .arg(ThemeLineFieldCount)
                      : read.error;
     }
-    return QStringLiteral("zq-tessel-theme-designer: cannot open \"%1\": %2").arg(path, reason);
+    return QStringLiteral("zq-tessel-theme-designer: ") +
+           QCoreApplication::translate("CZQTesselThemeDesignerApp", "cannot open \"%1\": %2")
+               .arg(path, reason);
 }
 
 const QString RestoreCaption = QStringLiteral("ZQTesselThemeDesigner");
-const QString RestoreText =
-    QStringLiteral("Unsaved changes to %1 were kept from %2. Restore them?");
 
 } // namespace
 
@@ -91,12 +93,16 @@ std::optional<int> CZQTesselThemeDesignerApp::AnswerWithoutStarting(int argc, ch
 {
     // Only the core application: help and the version need no display.
     QCoreApplication core(argc, argv);
+    InstallTranslations(core, QLocale::system());
     return Answer(ParseCommandLine(core.arguments()));
 }
 
 CZQTesselThemeDesignerApp::CZQTesselThemeDesignerApp(int& argc, char** argv)
     : QApplication(argc, argv)
-{}
+{
+    // Every text of every window is read in the user's language from the first window on.
+    InstallTranslations(*this, QLocale::system());
+}
 
 CZQTesselThemeDesignerApp::~CZQTesselThemeDesignerApp() = default;
 
@@ -150,8 +156,9 @@ bool CZQTesselThemeDesignerApp::OfferRecoveryCopies()
         offered = true;
         const QString keptAt =
             QLocale::system().toString(read.copy->keptAt.toLocalTime(), QLocale::ShortFormat);
-        if (m_mainFrame->Prompts().AskYesNo(RestoreCaption,
-                                            RestoreText.arg(read.copy->title, keptAt))) {
+        if (m_mainFrame->Prompts().AskYesNo(
+                RestoreCaption, tr("Unsaved changes to %1 were kept from %2. Restore them?")
+                                    .arg(read.copy->title, keptAt))) {
             m_recovery->Adopt(file);
             m_document->RestoreRecoveryCopy(*read.copy);
             return true;
@@ -187,8 +194,9 @@ bool CZQTesselThemeDesignerApp::ProcessCommandLine(const CommandLine& commandLin
     // The file's full path goes to the title and the recent-file list, which outlive the folder
     // the program was started in.
     bool cancelled = false;
-    const QString path =
-        commandLine.themeFile.isEmpty() ? QString() : QFileInfo(commandLine.themeFile).absoluteFilePath();
+    const QString path = commandLine.themeFile.isEmpty()
+                             ? QString()
+                             : QFileInfo(commandLine.themeFile).absoluteFilePath();
     const bool opened = path.isEmpty() || m_document->OnOpenDocument(path, &cancelled);
     m_document->SetPrompts(nullptr);
     if (!opened && !cancelled) {

@@ -3,24 +3,29 @@
 #include "application/VersionInfo.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 CommandLine ParseCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Designs the colour themes of the ZQ Tessel handset's display."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Designs the colour themes of the ZQ Tessel handset's display."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version."));
+                                  QCoreApplication::translate("CommandLine", "Show this help."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "Show the version."));
     parser.addOption(help);
     parser.addOption(version);
-    const QCommandLineOption noSplash(QStringLiteral("no-splash"),
-                                      QStringLiteral("Start without the splash picture."));
+    const QCommandLineOption noSplash(
+        QStringLiteral("no-splash"),
+        QCoreApplication::translate("CommandLine", "Start without the splash picture."));
     parser.addOption(noSplash);
     parser.addPositionalArgument(
         QStringLiteral("theme-file"),
-        QStringLiteral("Theme file (.thm) or upload file (.ccr) to open instead of a new theme."),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Theme file (.thm) or upload file (.ccr) to open instead of a new theme."),
         QStringLiteral("[theme-file]"));
 
     CommandLine result;
@@ -43,7 +48,8 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
         result.action = CommandLine::Action::Refuse;
-        result.text = QStringLiteral("Only one theme file can be opened; got %1: \"%2\".")
+        result.text = QCoreApplication::translate(
+                          "CommandLine", "Only one theme file can be opened; got %1: \"%2\".")
                           .arg(files.size())
                           .arg(files.join(QStringLiteral("\", \"")));
         return result;

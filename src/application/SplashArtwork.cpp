@@ -1,5 +1,6 @@
 #include "SplashArtwork.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -109,8 +110,9 @@ void DrawChips(QPainter& painter)
     }
     painter.setPen(Muted);
     painter.setFont(SansFont(13, QFont::Normal));
-    painter.drawText(QRectF(152, 204, 340, 24), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Colour themes for the handset's display"));
+    painter.drawText(
+        QRectF(152, 204, 340, 24), Qt::AlignLeft | Qt::AlignVCenter,
+        QCoreApplication::translate("SplashArtwork", "Colour themes for the handset's display"));
 }
 
 void DrawNotice(QPainter& painter)
@@ -118,9 +120,9 @@ void DrawNotice(QPainter& painter)
     painter.fillRect(QRectF(0, SplashHeight - 34, SplashWidth, 34), QColor(0, 0, 0, 110));
     painter.setPen(Muted);
     painter.setFont(SansFont(11, QFont::Normal));
-    painter.drawText(QRectF(16, SplashHeight - 34, SplashWidth - 32, 34),
-                     Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Copyright \u00a9 ZQ. All rights reserved."));
+    painter.drawText(
+        QRectF(16, SplashHeight - 34, SplashWidth - 32, 34), Qt::AlignLeft | Qt::AlignVCenter,
+        QCoreApplication::translate("SplashArtwork", "Copyright \u00a9 ZQ. All rights reserved."));
 }
 
 } // namespace

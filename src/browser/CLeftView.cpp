@@ -27,7 +27,7 @@ struct RowChoice
 CLeftView::CLeftView(CZQTesselThemeDesignerDoc& document, std::function<QString()> themeDirectory,
                      QWidget* parent)
     : CMFCListView(parent), m_document(document), m_themeDirectory(std::move(themeDirectory)),
-      m_deleteAction(new QAction(QStringLiteral("Delete"), this))
+      m_deleteAction(new QAction(tr("Delete"), this))
 {
     m_deleteAction->setData(Ids::DeleteThemeFile);
     connect(m_deleteAction, &QAction::triggered, this, &CLeftView::OnDelete);
@@ -49,7 +49,7 @@ bool CLeftView::FillThemeList()
     CMFCSortListCtrl& list = ListCtrl();
     m_filling = true;
     list.Clear();
-    list.SetColumns({NameHeader, TypeHeader});
+    list.SetColumns({NameHeader(), TypeHeader()});
     m_filling = false;
 
     const QString directory = m_themeDirectory ? m_themeDirectory() : QString();
@@ -63,7 +63,7 @@ bool CLeftView::FillThemeList()
 
     for (const ThemeRecord& record : m_document.Table()) {
         if (record.used)
-            list.AddRow(record.name, CMFCSortListCtrl::InternalType,
+            list.AddRow(record.name, CMFCSortListCtrl::InternalType(),
                         BuiltInKeyPrefix + record.name);
     }
     for (const QString& file : files) {
@@ -71,7 +71,7 @@ bool CLeftView::FillThemeList()
         const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
         if (dot >= 0)
             name.truncate(dot);
-        list.AddRow(name, FileType, name, file);
+        list.AddRow(name, FileType(), name, file);
     }
 
     list.SetSortArrow(0, Qt::AscendingOrder);
@@ -85,13 +85,13 @@ bool CLeftView::FillThemeList()
 bool CLeftView::HasContextMenu() const
 {
     const QList<int> rows = ListCtrl().SelectedRows();
-    return !rows.isEmpty() && ListCtrl().Text(rows.first(), 1) != CMFCSortListCtrl::InternalType;
+    return !rows.isEmpty() && ListCtrl().Text(rows.first(), 1) != CMFCSortListCtrl::InternalType();
 }
 
 void CLeftView::OnDelete()
 {
     const QList<int> rows = ListCtrl().SelectedRows();
-    if (rows.isEmpty() || ListCtrl().Text(rows.first(), 1) == CMFCSortListCtrl::InternalType)
+    if (rows.isEmpty() || ListCtrl().Text(rows.first(), 1) == CMFCSortListCtrl::InternalType())
         return;
     emit DeleteThemeFileRequested(ListCtrl().FilePath(rows.first()));
 }
@@ -117,7 +117,7 @@ void CLeftView::OnSelectionChanged(const QItemSelection& selected)
     // Loading a theme may rebuild the list (a save on the way), so the rows are read first.
     QList<RowChoice> choices;
     for (int row : rows) {
-        choices.append({ListCtrl().Text(row, 1) == CMFCSortListCtrl::InternalType,
+        choices.append({ListCtrl().Text(row, 1) == CMFCSortListCtrl::InternalType(),
                         ListCtrl().Text(row, 0), ListCtrl().FilePath(row)});
     }
     for (const RowChoice& choice : choices) {

@@ -31,9 +31,9 @@ public:
     // "Delete" of the "Explorer" menu.
     QAction* DeleteAction() const { return m_deleteAction; }
 
-    static inline const QString NameHeader = QStringLiteral("Theme Name");
-    static inline const QString TypeHeader = QStringLiteral("Type");
-    static inline const QString FileType = QStringLiteral("File");
+    static QString NameHeader() { return tr("Theme Name"); }
+    static QString TypeHeader() { return tr("Type"); }
+    static QString FileType() { return tr("File"); }
     static inline const QString ThemeFilePattern = QStringLiteral("*.thm");
 
 signals:

@@ -65,7 +65,7 @@ void CMFCSortListCtrl::AddRow(const QString& name, const QString& type, const QS
     bold.setBold(true);
     for (int column = 0; column < columnCount() && column < texts.size(); ++column) {
         auto* item = new QTableWidgetItem(texts.at(column));
-        if (type == InternalType)
+        if (type == InternalType())
             item->setFont(bold);
         setItem(row, column, item);
     }

@@ -35,7 +35,8 @@ public:
     int SortedColumn() const;
     Qt::SortOrder SortOrder() const;
 
-    static inline const QString InternalType = QStringLiteral("Internal");
+    // The type column's text of a built-in theme, which is drawn bold.
+    static QString InternalType() { return tr("Internal"); }
 
 signals:
     // A click on a header item, after the item's arrow has flipped: ascending becomes descending,

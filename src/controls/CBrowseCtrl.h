@@ -38,10 +38,13 @@ public:
     static constexpr int MinimumContentWidth = 16;
     static constexpr int ContentInset = 2;
 
-    inline static const QString DefaultTooltip = QStringLiteral("Browse");
-    inline static const QString DefaultFolderPrompt =
-        QStringLiteral("Please select a folder from the list:");
-    inline static const QString DefaultFilter = QStringLiteral("All Files (*.*)|*.*||");
+    // The defaults as written; a new control shows them in the user's language.
+    inline static const QString DefaultTooltip =
+        QString::fromUtf8(QT_TRANSLATE_NOOP("CBrowseCtrl", "Browse"));
+    inline static const QString DefaultFolderPrompt = QString::fromUtf8(
+        QT_TRANSLATE_NOOP("CBrowseCtrl", "Please select a folder from the list:"));
+    inline static const QString DefaultFilter =
+        QString::fromUtf8(QT_TRANSLATE_NOOP("CBrowseCtrl", "All Files (*.*)|*.*||"));
 
     // Without a chooser the program's file dialogs are used; the chooser is not owned.
     explicit CBrowseCtrl(QWidget* parent = nullptr, BrowseChooser* chooser = nullptr);
@@ -113,11 +116,11 @@ private:
     BrowseChooser* m_chooser;
     quint8 m_style = DefaultStyle;
     QLineEdit* m_edit = nullptr;
-    QString m_tooltipText = DefaultTooltip;
+    QString m_tooltipText = tr(DefaultTooltip.toUtf8().constData());
     QString m_buttonCaption;
     QString m_chooserTitle;
-    QString m_folderPrompt = DefaultFolderPrompt;
-    QString m_filter = DefaultFilter;
+    QString m_folderPrompt = tr(DefaultFolderPrompt.toUtf8().constData());
+    QString m_filter = tr(DefaultFilter.toUtf8().constData());
     QString m_defaultExtension;
     QStringList m_chosenPaths;
     QString m_typedText;

@@ -1,6 +1,7 @@
 #include "controls/LinkPrompts.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -17,31 +18,44 @@ void MessageBoxLinkPrompts::Warn(const QString& text)
 QString LinkFailureReason(int code)
 {
     static const std::pair<int, const char*> reasons[] = {
-        {0, "The operating system is out\nof memory or resources."},
-        {2, "The specified file was not found."},
-        {3, "The specified path was not found."},
-        {5, "The operating system denied\naccess to the specified file."},
-        {8, "There was not enough memory to complete the operation."},
-        {11, "The .EXE file is invalid\n(non-Win32 .EXE or error in .EXE image)."},
-        {26, "A sharing violation occurred. "},
-        {27, "The filename association is\nincomplete or invalid."},
-        {28, "The DDE transaction could not\nbe completed because the request timed out."},
-        {29, "The DDE transaction failed."},
-        {30, "The DDE transaction could not\nbe completed because other DDE transactions\nwere "
-             "being processed."},
-        {31, "There is no application associated\nwith the given filename extension."},
-        {32, "The specified dynamic-link library was not found."},
+        {0,
+         QT_TRANSLATE_NOOP("LinkPrompts", "The operating system is out\nof memory or resources.")},
+        {2, QT_TRANSLATE_NOOP("LinkPrompts", "The specified file was not found.")},
+        {3, QT_TRANSLATE_NOOP("LinkPrompts", "The specified path was not found.")},
+        {5, QT_TRANSLATE_NOOP("LinkPrompts",
+                              "The operating system denied\naccess to the specified file.")},
+        {8, QT_TRANSLATE_NOOP("LinkPrompts",
+                              "There was not enough memory to complete the operation.")},
+        {11,
+         QT_TRANSLATE_NOOP("LinkPrompts",
+                           "The .EXE file is invalid\n(non-Win32 .EXE or error in .EXE image).")},
+        {26, QT_TRANSLATE_NOOP("LinkPrompts", "A sharing violation occurred. ")},
+        {27,
+         QT_TRANSLATE_NOOP("LinkPrompts", "The filename association is\nincomplete or invalid.")},
+        {28, QT_TRANSLATE_NOOP(
+                 "LinkPrompts",
+                 "The DDE transaction could not\nbe completed because the request timed out.")},
+        {29, QT_TRANSLATE_NOOP("LinkPrompts", "The DDE transaction failed.")},
+        {30, QT_TRANSLATE_NOOP(
+                 "LinkPrompts",
+                 "The DDE transaction could not\nbe completed because other DDE transactions\nwere "
+                 "being processed.")},
+        {31, QT_TRANSLATE_NOOP(
+                 "LinkPrompts",
+                 "There is no application associated\nwith the given filename extension.")},
+        {32, QT_TRANSLATE_NOOP("LinkPrompts", "The specified dynamic-link library was not found.")},
     };
     for (const auto& [known, reason] : reasons) {
         if (known == code)
-            return QString::fromLatin1(reason);
+            return QCoreApplication::translate("LinkPrompts", reason);
     }
-    return QStringLiteral("Unknown Error (%1) occurred.").arg(code);
+    return QCoreApplication::translate("LinkPrompts", "Unknown Error (%1) occurred.").arg(code);
 }
 
 QString LinkFailureText(int code)
 {
-    return QStringLiteral("Unable to open hyperlink:\n\n") + LinkFailureReason(code);
+    return QCoreApplication::translate("LinkPrompts", "Unable to open hyperlink:") +
+           QStringLiteral("\n\n") + LinkFailureReason(code);
 }
 
 QUrl LinkTargetUrl(const QString& target)

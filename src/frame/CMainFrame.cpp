@@ -277,10 +277,11 @@ void CMainFrame::CreateStatusBar()
     bar->addWidget(m_readyLabel, 1);
     for (int id : {Ids::CapsLockIndicator, Ids::NumLockIndicator, Ids::ScrollLockIndicator}) {
         auto* indicator = new QLabel(bar);
-        indicator->setObjectName(ResourceString(id));
+        indicator->setObjectName(ResourceSourceString(id));
         indicator->setAlignment(Qt::AlignCenter);
         indicator->setMinimumWidth(indicator->fontMetrics().horizontalAdvance(ResourceString(id)) +
                                    12);
+        m_lockIndicatorTexts.append(ResourceString(id));
         bar->addPermanentWidget(indicator);
         m_lockIndicators.append(indicator);
     }
@@ -297,7 +298,7 @@ void CMainFrame::UpdateLockIndicators()
                        states && states->scrollLock};
     for (int i = 0; i < m_lockIndicators.size(); ++i) {
         QLabel* indicator = m_lockIndicators.at(i);
-        indicator->setText(on[i] ? indicator->objectName() : QString());
+        indicator->setText(on[i] ? m_lockIndicatorTexts.at(i) : QString());
     }
 }
 
@@ -428,8 +429,8 @@ void CMainFrame::ApplyApplicationLook(int look)
 
 void CMainFrame::SelectThemeDirectory()
 {
-    const QString folder =
-        Prompts().ChooseFolder(ThemeDirectoryInstruction, m_themeDirectorySetting.GetValue());
+    const QString folder = Prompts().ChooseFolder(tr("Select the theme directory"),
+                                                  m_themeDirectorySetting.GetValue());
     if (!folder.isEmpty())
         m_themeDirectorySetting.SetValue(folder);
     UpdateAllDocumentViews();

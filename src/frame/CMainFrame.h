@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QStatusBar>
+#include <QStringList>
 
 class CLeftView;
 class CZQTesselThemeDesignerView;
@@ -64,8 +65,6 @@ public:
     QMenu* createPopupMenu() override;
 
     static inline const QString TitleSuffix = QStringLiteral(" - ZQ Tessel Theme Designer");
-    static inline const QString ThemeDirectoryInstruction =
-        QStringLiteral("Select the theme directory");
 
 public slots:
     void ApplyApplicationLook(int look);
@@ -129,6 +128,7 @@ private:
     QList<QAction*> m_recentActions;
     QLabel* m_readyLabel = nullptr;
     QList<QLabel*> m_lockIndicators;
+    QStringList m_lockIndicatorTexts;
     QPointer<CustomizeDialog> m_customizeDialog;
     QHash<int, QAction*> m_actions;
     QSet<int> m_hiddenButtons;

@@ -3,38 +3,78 @@
 #include "resources/ResourceIds.h"
 #include "resources/StringTable.h"
 
-const QList<MenuPopup>& MainMenu()
+#include <QCoreApplication>
+
+namespace {
+
+// Menu 128 as written; the texts are translated in the context "CommandTables" when the menu
+// is read.
+struct MenuItemSource
 {
-    static const QList<MenuPopup> menu{
-        {QStringLiteral("&File"),
+    int command = 0;
+    const char* text = nullptr;
+};
+
+struct MenuPopupSource
+{
+    const char* title = nullptr;
+    QList<MenuItemSource> items;
+};
+
+const QList<MenuPopupSource>& MainMenuSource()
+{
+    static const QList<MenuPopupSource> menu{
+        {QT_TRANSLATE_NOOP("CommandTables", "&File"),
          {
-             {Ids::FileNew, QStringLiteral("&New\tCtrl+N")},
-             {Ids::FileOpen, QStringLiteral("&Open...\tCtrl+O")},
-             {Ids::FileSave, QStringLiteral("&Save\tCtrl+S")},
-             {Ids::FileSaveAs, QStringLiteral("Save &As...")},
+             {Ids::FileNew, QT_TRANSLATE_NOOP("CommandTables", "&New\tCtrl+N")},
+             {Ids::FileOpen, QT_TRANSLATE_NOOP("CommandTables", "&Open...\tCtrl+O")},
+             {Ids::FileSave, QT_TRANSLATE_NOOP("CommandTables", "&Save\tCtrl+S")},
+             {Ids::FileSaveAs, QT_TRANSLATE_NOOP("CommandTables", "Save &As...")},
              {},
-             {Ids::FileRecentFirst, QStringLiteral("Recent File")},
+             {Ids::FileRecentFirst, QT_TRANSLATE_NOOP("CommandTables", "Recent File")},
              {},
-             {Ids::AppExit, QStringLiteral("E&xit")},
+             {Ids::AppExit, QT_TRANSLATE_NOOP("CommandTables", "E&xit")},
          }},
-        {QStringLiteral("&Edit"),
+        {QT_TRANSLATE_NOOP("CommandTables", "&Edit"),
          {
-             {Ids::EditUndo, QStringLiteral("&Undo\tCtrl+Z")},
-             {Ids::EditRedo, QStringLiteral("&Redo\tCtrl+Y")},
+             {Ids::EditUndo, QT_TRANSLATE_NOOP("CommandTables", "&Undo\tCtrl+Z")},
+             {Ids::EditRedo, QT_TRANSLATE_NOOP("CommandTables", "&Redo\tCtrl+Y")},
          }},
-        {QStringLiteral("&Tools"),
+        {QT_TRANSLATE_NOOP("CommandTables", "&Tools"),
          {
-             {Ids::SelectThemeDirectory, QStringLiteral("&Select Theme Directory")},
-             {Ids::GenerateUploadFile, QStringLiteral("&Generate Upload File")},
-             {Ids::UploadUsingUplinker, QStringLiteral("&Upload Using ZQ Uplinker")},
+             {Ids::SelectThemeDirectory,
+              QT_TRANSLATE_NOOP("CommandTables", "&Select Theme Directory")},
+             {Ids::GenerateUploadFile, QT_TRANSLATE_NOOP("CommandTables", "&Generate Upload File")},
+             {Ids::UploadUsingUplinker,
+              QT_TRANSLATE_NOOP("CommandTables", "&Upload Using ZQ Uplinker")},
          }},
-        {QStringLiteral("&Help"),
+        {QT_TRANSLATE_NOOP("CommandTables", "&Help"),
          {
-             {Ids::UserManual, QStringLiteral("&User Manual")},
+             {Ids::UserManual, QT_TRANSLATE_NOOP("CommandTables", "&User Manual")},
              {},
-             {Ids::AppAbout, QStringLiteral("&About ZQ Tessel Theme Designer...")},
+             {Ids::AppAbout,
+              QT_TRANSLATE_NOOP("CommandTables", "&About ZQ Tessel Theme Designer...")},
          }},
     };
+    return menu;
+}
+
+QString Translated(const char* text)
+{
+    return text ? QCoreApplication::translate("CommandTables", text) : QString();
+}
+
+} // namespace
+
+QList<MenuPopup> MainMenu()
+{
+    QList<MenuPopup> menu;
+    for (const MenuPopupSource& popup : MainMenuSource()) {
+        MenuPopup translated{Translated(popup.title), {}};
+        for (const MenuItemSource& item : popup.items)
+            translated.items.append({item.command, Translated(item.text)});
+        menu.append(translated);
+    }
     return menu;
 }
 

@@ -19,8 +19,8 @@ struct MenuPopup
     QList<MenuItem> items;
 };
 
-// Menu 128 of the menu bar.
-const QList<MenuPopup>& MainMenu();
+// Menu 128 of the menu bar, in the user's language.
+QList<MenuPopup> MainMenu();
 // The text of a command's item in menu 128; empty for a command that has none.
 QString MenuTextOf(int command);
 

@@ -16,10 +16,10 @@ constexpr int CommandRole = Qt::UserRole;
 CustomizeDialog::CustomizeDialog(const QList<Button>& buttons, bool textLabels, bool menuAnimations,
                                  QWidget* parent)
     : QDialog(parent), m_buttons(new QListWidget(this)),
-      m_textLabels(new QCheckBox(QStringLiteral("Show text &labels"), this)),
-      m_menuAnimations(new QCheckBox(QStringLiteral("&Menu animations"), this))
+      m_textLabels(new QCheckBox(tr("Show text &labels"), this)),
+      m_menuAnimations(new QCheckBox(tr("&Menu animations"), this))
 {
-    setWindowTitle(QStringLiteral("Customize"));
+    setWindowTitle(tr("Customize"));
 
     for (const Button& button : buttons) {
         auto* item = new QListWidgetItem(button.icon, button.label, m_buttons);
@@ -36,11 +36,11 @@ CustomizeDialog::CustomizeDialog(const QList<Button>& buttons, bool textLabels, 
     connect(m_textLabels, &QCheckBox::toggled, this, &CustomizeDialog::TextLabelsChanged);
     connect(m_menuAnimations, &QCheckBox::toggled, this, &CustomizeDialog::MenuAnimationsChanged);
 
-    auto* buttonGroup = new QGroupBox(QStringLiteral("Toolbar buttons"), this);
+    auto* buttonGroup = new QGroupBox(tr("Toolbar buttons"), this);
     auto* buttonLayout = new QVBoxLayout(buttonGroup);
     buttonLayout->addWidget(m_buttons);
 
-    auto* optionGroup = new QGroupBox(QStringLiteral("Options"), this);
+    auto* optionGroup = new QGroupBox(tr("Options"), this);
     auto* optionLayout = new QVBoxLayout(optionGroup);
     optionLayout->addWidget(m_textLabels);
     optionLayout->addWidget(m_menuAnimations);

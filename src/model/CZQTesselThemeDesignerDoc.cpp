@@ -5,6 +5,7 @@
 #include "shell/ProgramSettings.h"
 #include "support/CDiskObject.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -15,16 +16,29 @@ namespace {
 // The application's name, which titles its questions and messages.
 const QString ApplicationName = QStringLiteral("ZQTesselThemeDesigner");
 const QString InvalidThemeCaption = QStringLiteral("ZQ Tessel Theme Designer.");
-const QString InvalidThemeText = QStringLiteral("Unable to save invalid theme.");
-const QString SaveChangesText = QStringLiteral("Save changes to %1?");
-const QString BuiltInThemeWording = QStringLiteral("the theme");
-const QString UntitledWording = QStringLiteral("Untitled");
-const QString ReplaceText = QStringLiteral("%1 already exists.\nDo you want to replace it?");
-const QString ThemeFileFilter = QStringLiteral("ZQ Tessel Theme files (*.thm);;All Files (*.*)");
+const char* const InvalidThemeText =
+    QT_TRANSLATE_NOOP("CZQTesselThemeDesignerDoc", "Unable to save invalid theme.");
+const char* const SaveChangesText =
+    QT_TRANSLATE_NOOP("CZQTesselThemeDesignerDoc", "Save changes to %1?");
+const char* const BuiltInThemeWording = QT_TRANSLATE_NOOP("CZQTesselThemeDesignerDoc", "the theme");
+const char* const UntitledWording = QT_TRANSLATE_NOOP("CZQTesselThemeDesignerDoc", "Untitled");
+const char* const ReplaceText = QT_TRANSLATE_NOOP("CZQTesselThemeDesignerDoc",
+                                                  "%1 already exists.\nDo you want to replace it?");
+const char* const ThemeFileFilter = QT_TRANSLATE_NOOP(
+    "CZQTesselThemeDesignerDoc", "ZQ Tessel Theme files (*.thm);;All Files (*.*)");
 const QString ThemeFilePattern = QStringLiteral("*.thm");
-const QString OpenUploadFileCaption = QStringLiteral("Open Upload File");
-const QString ChooseUploadThemeText =
-    QStringLiteral("%1 carries two themes. Which one do you want to open?");
+const char* const OpenUploadFileCaption =
+    QT_TRANSLATE_NOOP("CZQTesselThemeDesignerDoc", "Open Upload File");
+const char* const ChooseUploadThemeText = QT_TRANSLATE_NOOP(
+    "CZQTesselThemeDesignerDoc", "%1 carries two themes. Which one do you want to open?");
+const char* const OpenCaption = QT_TRANSLATE_NOOP("CZQTesselThemeDesignerDoc", "Open");
+const char* const SaveAsCaption = QT_TRANSLATE_NOOP("CZQTesselThemeDesignerDoc", "Save As");
+
+// A text of the document's questions and dialogs in the user's language.
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CZQTesselThemeDesignerDoc", text);
+}
 
 // Stands in until the main window offers its prompts: declines and cancels everything.
 class DecliningPrompts : public DocumentPrompts
@@ -154,8 +168,9 @@ CZQTesselThemeDesignerDoc::OpenOfferedTheme(const QString& path, const OfferedTh
     QStringList choices;
     for (const OfferedTheme& theme : offered.themes)
         choices.append(theme.choice);
-    const int chosen = Prompts().ChooseOne(
-        OpenUploadFileCaption, ChooseUploadThemeText.arg(QFileInfo(path).fileName()), choices);
+    const int chosen =
+        Prompts().ChooseOne(Tr(OpenUploadFileCaption),
+                            Tr(ChooseUploadThemeText).arg(QFileInfo(path).fileName()), choices);
     if (chosen < 0 || chosen >= offered.themes.size())
         return ReadOutcome::Cancelled;
 
@@ -166,7 +181,7 @@ CZQTesselThemeDesignerDoc::OpenOfferedTheme(const QString& path, const OfferedTh
     m_themeName = theme.name;
     m_selectedRole = -1;
     SetPathName(QString());
-    SetTitle(theme.name.isEmpty() ? UntitledWording : theme.name);
+    SetTitle(theme.name.isEmpty() ? Tr(UntitledWording) : theme.name);
     SetModifiedFlag(true);
     ClearHistory();
     emit UpdateRequested(View::ThemeList);
@@ -190,7 +205,7 @@ bool CZQTesselThemeDesignerDoc::OnSaveDocument(const QString& path)
 bool CZQTesselThemeDesignerDoc::SaveModified()
 {
     if (!m_themeValid) {
-        Prompts().Warn(InvalidThemeCaption, InvalidThemeText);
+        Prompts().Warn(InvalidThemeCaption, Tr(InvalidThemeText));
         if (m_modified)
             emit UnsavedChangesLeft();
         return true;
@@ -199,15 +214,15 @@ bool CZQTesselThemeDesignerDoc::SaveModified()
         return true;
 
     if (m_builtInLoaded) {
-        if (!Prompts().AskYesNo(ApplicationName, SaveChangesText.arg(BuiltInThemeWording)))
+        if (!Prompts().AskYesNo(ApplicationName, Tr(SaveChangesText).arg(Tr(BuiltInThemeWording))))
             emit ChangesDiscarded();
         else if (!OnFileSaveAs())
             emit UnsavedChangesLeft();
         return true;
     }
 
-    const QString name = m_title.isEmpty() ? UntitledWording : m_title;
-    if (!Prompts().AskYesNo(ApplicationName, SaveChangesText.arg(name))) {
+    const QString name = m_title.isEmpty() ? Tr(UntitledWording) : m_title;
+    if (!Prompts().AskYesNo(ApplicationName, Tr(SaveChangesText).arg(name))) {
         emit ChangesDiscarded();
         return true;
     }
@@ -226,7 +241,7 @@ void CZQTesselThemeDesignerDoc::OnFileOpen()
 {
     if (m_modified)
         SaveModified();
-    const QString path = Prompts().ChooseFileToOpen(DialogRequest(QStringLiteral("Open")));
+    const QString path = Prompts().ChooseFileToOpen(DialogRequest(Tr(OpenCaption)));
     if (!path.isEmpty())
         OpenChosenFile(path);
 }
@@ -265,7 +280,7 @@ bool CZQTesselThemeDesignerDoc::OnFileSaveAs()
 
 bool CZQTesselThemeDesignerDoc::SaveAsThroughDialog()
 {
-    const QString chosen = Prompts().ChooseFileToSave(DialogRequest(QStringLiteral("Save As")));
+    const QString chosen = Prompts().ChooseFileToSave(DialogRequest(Tr(SaveAsCaption)));
     if (chosen.isEmpty())
         return false;
 
@@ -277,8 +292,8 @@ bool CZQTesselThemeDesignerDoc::SaveAsThroughDialog()
     }
     // The dialog asked about the name as typed; the completed name is another file.
     if (path != chosen && CDiskObject().IsExistingFile(path) &&
-        !Prompts().AskYesNo(QStringLiteral("Save As"),
-                            ReplaceText.arg(CDiskObject().FileNamePart(path)))) {
+        !Prompts().AskYesNo(Tr(SaveAsCaption),
+                            Tr(ReplaceText).arg(CDiskObject().FileNamePart(path)))) {
         return false;
     }
     if (!OnSaveDocument(path))
@@ -448,7 +463,7 @@ void CZQTesselThemeDesignerDoc::AnnounceCommandStates()
 FileDialogRequest CZQTesselThemeDesignerDoc::DialogRequest(const QString& title) const
 {
     return {title, m_themeDirectory ? m_themeDirectory() : DefaultDirectory(), ThemeFilePattern,
-            ThemeFileFilter};
+            Tr(ThemeFileFilter)};
 }
 
 DocumentPrompts& CZQTesselThemeDesignerDoc::Prompts() const

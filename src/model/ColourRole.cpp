@@ -7,10 +7,18 @@ QString RoleResourceName(int role)
 {
     if (role < 0 || role >= NamedRoleCount)
         return {};
-    return ResourceString(Ids::FirstRoleName + role);
+    return ResourceSourceString(Ids::FirstRoleName + role);
 }
 
 QString RoleLabel(int role)
 {
     return RoleResourceName(role).replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
+QString RoleDisplayLabel(int role)
+{
+    if (role < 0 || role >= NamedRoleCount)
+        return {};
+    return ResourceString(Ids::FirstRoleName + role)
+        .replace(QStringLiteral("&&"), QStringLiteral("&"));
 }

@@ -41,5 +41,9 @@ constexpr int RoleIndex(ColourRole role)
 // empty for the unnamed roles.
 QString RoleResourceName(int role);
 
-// The role's name as a label shows it (one "&"); empty for the unnamed roles.
+// The role's name with one "&", as files, logs and zqtheme write it, whatever the user's
+// language; empty for the unnamed roles.
 QString RoleLabel(int role);
+
+// The role's name as the designer's labels show it: RoleLabel in the user's language.
+QString RoleDisplayLabel(int role);

@@ -5,6 +5,7 @@
 #include "support/FileReading.h"
 #include "support/FileWriting.h"
 
+#include <QCoreApplication>
 #include <limits>
 
 QString FormatThemeLine(const QString& name, const ThemeColours& colours)
@@ -82,7 +83,8 @@ std::optional<QString> ReadFirstLine(const QString& path, QString* error)
         read.bytes.size() > ThemeLineByteLimit) {
         read.status = BoundedReadResult::Status::TooLarge;
         read.error =
-            QStringLiteral("the first line is longer than %1 bytes").arg(ThemeLineByteLimit);
+            QCoreApplication::translate("ThemeFile", "the first line is longer than %1 bytes")
+                .arg(ThemeLineByteLimit);
     }
     if (!read) {
         if (error)
@@ -102,18 +104,22 @@ QString ThemeNameForPath(const QString& path)
 QString ThemeNameProblem(const QString& name)
 {
     if (name.contains(QLatin1Char(',')))
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "ThemeFile",
                    "The theme name \"%1\" holds a comma, which a theme file cannot store.")
             .arg(name);
     // The line would end at the line feed and never read back.
     if (name.contains(QLatin1Char('\n')))
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "ThemeFile",
                    "The theme name \"%1\" holds a line break, which a theme file cannot store.")
             .arg(name);
     for (QChar c : name) {
         if (c.unicode() > 0xFF)
-            return QStringLiteral("The theme name \"%1\" holds the character \"%2\", which a theme "
-                                  "file cannot store.")
+            return QCoreApplication::translate(
+                       "ThemeFile",
+                       "The theme name \"%1\" holds the character \"%2\", which a theme "
+                       "file cannot store.")
                 .arg(name, c);
     }
     return {};
@@ -122,7 +128,9 @@ QString ThemeNameProblem(const QString& name)
 QString ThemeFileProblem(const QString& path)
 {
     if (CDiskObject().FileNamePart(path).isEmpty())
-        return QStringLiteral("\"%1\" cannot be used as a theme file name.").arg(path);
+        return QCoreApplication::translate("ThemeFile",
+                                           "\"%1\" cannot be used as a theme file name.")
+            .arg(path);
     return ThemeNameProblem(ThemeNameForPath(path));
 }
 
@@ -135,7 +143,8 @@ ThemeFileWriteResult WriteThemeFile(const QString& path, const ThemeColours& col
     const FileWriteResult written =
         ReplaceFileContents(path, FormatThemeLine(name, colours).toLatin1());
     if (!written)
-        return {false, QStringLiteral("Unable to write %1: %2").arg(path, written.error)};
+        return {false, QCoreApplication::translate("ThemeFile", "Unable to write %1: %2")
+                           .arg(path, written.error)};
     return {true, {}};
 }
 

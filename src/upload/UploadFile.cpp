@@ -6,6 +6,7 @@
 #include "upload/ThemeSource.h"
 #include "upload/UploadFormat.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -54,11 +55,16 @@ UploadResult Stopped(UploadResult::Outcome outcome, int source)
     return result;
 }
 
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("UploadFile", text);
+}
+
 UploadResult Told(UploadResult result, UploadResult::Outcome outcome, const QString& message)
 {
     result.outcome = outcome;
     result.message = message;
-    result.caption = UploadCaption;
+    result.caption = Tr(UploadCaption);
     result.icon = outcome == UploadResult::Outcome::Created ? UploadResult::Icon::Information
                                                             : UploadResult::Icon::Error;
     return result;
@@ -72,19 +78,24 @@ UploadResult ReadBack(UploadResult result, const UploadTheme& custom1, const Upl
         result.logLine =
             QStringLiteral("Verified %1: both themes read back as written.").arg(result.fileName);
         return Told(result, UploadResult::Outcome::Created,
-                    QStringLiteral("Created file %1 for upload.").arg(result.fileName));
+                    Tr(QT_TRANSLATE_NOOP("UploadFile", "Created file %1 for upload."))
+                        .arg(result.fileName));
     }
     result.error = decoded ? QStringLiteral("the themes differ") : decoded.error;
     QFile file(result.fileName);
-    const QString message =
-        file.remove()
-            ? QStringLiteral("The upload file %1 did not read back as written and was removed.")
-                  .arg(result.fileName)
-            : QStringLiteral("The upload file %1 did not read back as written and could not be "
-                             "removed (%2). Do not upload it.")
-                  .arg(result.fileName, file.errorString());
-    result.logLine = message;
-    return Told(result, UploadResult::Outcome::NotVerified, message);
+    // The log keeps the text as written; the user reads it in the user's language.
+    if (file.remove()) {
+        const char* const text = QT_TRANSLATE_NOOP(
+            "UploadFile", "The upload file %1 did not read back as written and was removed.");
+        result.logLine = QString::fromUtf8(text).arg(result.fileName);
+        return Told(result, UploadResult::Outcome::NotVerified, Tr(text).arg(result.fileName));
+    }
+    const char* const text =
+        QT_TRANSLATE_NOOP("UploadFile", "The upload file %1 did not read back as written and could "
+                                        "not be removed (%2). Do not upload it.");
+    result.logLine = QString::fromUtf8(text).arg(result.fileName, file.errorString());
+    return Told(result, UploadResult::Outcome::NotVerified,
+                Tr(text).arg(result.fileName, file.errorString()));
 }
 
 } // namespace
@@ -157,7 +168,7 @@ UploadResult GenerateUploadFile(const ThemeTable& table, const QString& source1,
     // An empty directory text would put the file at the root of the file system.
     if (targetDirectory.isEmpty())
         return Told(UploadResult(), UploadResult::Outcome::NoTargetDirectory,
-                    NoTargetDirectoryText);
+                    Tr(NoTargetDirectoryText));
 
     const std::array<QString, UploadThemeCount> sources{source1, source2};
 
@@ -227,6 +238,6 @@ UploadResult GenerateUploadFile(const ThemeTable& table, const QString& source1,
         }
         result.error = created.error;
         return Told(result, UploadResult::Outcome::CannotCreate,
-                    QStringLiteral("Unable to create target file."));
+                    Tr(QT_TRANSLATE_NOOP("UploadFile", "Unable to create target file.")));
     }
 }

@@ -4,12 +4,15 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 
 #include <functional>
 
-inline const QString UploadCaption = QStringLiteral("Upload File Creation");
-inline const QString NoTargetDirectoryText =
-    QStringLiteral("No target directory is set. Choose the directory for upload files first.");
+// The caption and the texts of an upload's messages as written; UploadResult carries them in the
+// user's language.
+inline constexpr char UploadCaption[] = QT_TRANSLATE_NOOP("UploadFile", "Upload File Creation");
+inline constexpr char NoTargetDirectoryText[] = QT_TRANSLATE_NOOP(
+    "UploadFile", "No target directory is set. Choose the directory for upload files first.");
 
 // What one generation of an upload file came to, and what the user is to be told about it.
 struct UploadResult

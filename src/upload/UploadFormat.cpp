@@ -3,6 +3,7 @@
 #include "model/ColourRole.h"
 #include "support/FileReading.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 namespace {
@@ -89,19 +90,24 @@ QString UploadThemeProblem(const UploadTheme& theme)
 {
     const auto problem = [](const QString& what, const QString& text) -> QString {
         if (text.contains(QLatin1Char(',')))
-            return QStringLiteral("The theme %1 \"%2\" holds a comma, which an upload file "
-                                  "cannot store.")
+            return QCoreApplication::translate(
+                       "UploadFormat", "The theme %1 \"%2\" holds a comma, which an upload file "
+                                       "cannot store.")
                 .arg(what, text);
         for (QChar c : text) {
             if (c.unicode() > 0xFF)
-                return QStringLiteral("The theme %1 \"%2\" holds the character \"%3\", which an "
-                                      "upload file cannot store.")
+                return QCoreApplication::translate(
+                           "UploadFormat",
+                           "The theme %1 \"%2\" holds the character \"%3\", which an "
+                           "upload file cannot store.")
                     .arg(what, text, c);
         }
         return {};
     };
-    QString found = problem(QStringLiteral("tag"), theme.tag);
-    return found.isEmpty() ? problem(QStringLiteral("name"), theme.name) : found;
+    QString found = problem(QCoreApplication::translate("UploadFormat", "tag"), theme.tag);
+    return found.isEmpty()
+               ? problem(QCoreApplication::translate("UploadFormat", "name"), theme.name)
+               : found;
 }
 
 QByteArray FormatUploadFile(const UploadTheme& custom1, const UploadTheme& custom2)

@@ -36,11 +36,13 @@ QPushButton* MakeButton(const QString& text, const QRect& geometry, QWidget* par
     return button;
 }
 
-QComboBox* MakeThemeCombo(const QString& name, const QRect& geometry, QWidget* parent)
+// The object name stays the same in every language; the accessible name is the user's.
+QComboBox* MakeThemeCombo(const QString& objectName, const QString& accessibleName,
+                          const QRect& geometry, QWidget* parent)
 {
     auto* combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    combo->setAccessibleName(name);
+    combo->setObjectName(objectName);
+    combo->setAccessibleName(accessibleName);
     combo->setEditable(true);
     // Typed text never becomes an entry: only the listed themes can be chosen.
     combo->setInsertPolicy(QComboBox::NoInsert);
@@ -75,7 +77,7 @@ CUploadGenerate::CUploadGenerate(const QString& targetDirectory, const QString& 
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_table(table),
       m_themeDirectory(themeDirectory), m_prompts(prompts)
 {
-    setWindowTitle(Caption);
+    setWindowTitle(Caption());
     // The dialog units below are those of an 8-point dialog font.
     QFont dialogFont = font();
     dialogFont.setPointSize(8);
@@ -83,17 +85,18 @@ CUploadGenerate::CUploadGenerate(const QString& targetDirectory, const QString& 
     setFixedSize(DialogRect(0, 0, 397, 116).size());
 
     // Created in tab order.
-    m_exit = MakeButton(QStringLiteral("E&xit"), DialogRect(158, 84, 80, 25), this);
-    auto* group = new QGroupBox(QStringLiteral("Upload File Directory"), this);
+    m_exit = MakeButton(tr("E&xit"), DialogRect(158, 84, 80, 25), this);
+    auto* group = new QGroupBox(tr("Upload File Directory"), this);
     group->setGeometry(DialogRect(7, 7, 383, 30));
     m_browse = new CBrowseCtrl(this, &prompts.Chooser());
     m_browse->setGeometry(DialogRect(15, 17, 366, 14));
-    m_custom1 = MakeThemeCombo(QStringLiteral("Custom 1"), DialogRect(52, 41, 196, 30), this);
-    MakeLabel(QStringLiteral("Custom 1"), DialogRect(15, 43, 31, 8), m_custom1, this);
-    m_custom2 = MakeThemeCombo(QStringLiteral("Custom 2"), DialogRect(52, 60, 196, 30), this);
-    MakeLabel(QStringLiteral("Custom 2"), DialogRect(15, 62, 31, 8), m_custom2, this);
-    m_generate =
-        MakeButton(QStringLiteral("Generate Upload File"), DialogRect(257, 49, 83, 16), this);
+    m_custom1 = MakeThemeCombo(QStringLiteral("Custom 1"), tr("Custom 1"),
+                               DialogRect(52, 41, 196, 30), this);
+    MakeLabel(tr("Custom 1"), DialogRect(15, 43, 31, 8), m_custom1, this);
+    m_custom2 = MakeThemeCombo(QStringLiteral("Custom 2"), tr("Custom 2"),
+                               DialogRect(52, 60, 196, 30), this);
+    MakeLabel(tr("Custom 2"), DialogRect(15, 62, 31, 8), m_custom2, this);
+    m_generate = MakeButton(tr("Generate Upload File"), DialogRect(257, 49, 83, 16), this);
 
     m_browse->SetStyle(CBrowseCtrl::BrowseFolderMode | CBrowseCtrl::BrowseEditable |
                        CBrowseCtrl::BrowseIconOpenFolder | CBrowseCtrl::BrowseShowIcon);

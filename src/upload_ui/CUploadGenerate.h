@@ -21,7 +21,7 @@ class CUploadGenerate : public QDialog
     Q_OBJECT
 
 public:
-    inline static const QString Caption = QStringLiteral("Generate Upload File");
+    static QString Caption() { return tr("Generate Upload File"); }
     inline static const QString ThemeFilePattern = QStringLiteral("*.thm");
 
     // The table is the caller's copy of the used built-in themes; the prompts are not owned.

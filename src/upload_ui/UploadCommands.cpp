@@ -6,17 +6,26 @@
 #include "upload_ui/CUploadGenerate.h"
 #include "upload_ui/UploadPrompts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
 
-// Tells the user what could not be opened, in the status bar and in the log.
-void Report(UploadPrompts& prompts, const QString& text)
+// The text with its one or two arguments filled in.
+QString Filled(const QString& text, const QStringList& arguments)
 {
-    prompts.ShowStatus(text);
-    StatusLog::Global().WriteLine(text);
+    return arguments.size() == 1 ? text.arg(arguments.at(0))
+                                 : text.arg(arguments.value(0), arguments.value(1));
+}
+
+// Tells the user what could not be opened, in the status bar in the user's language and in the
+// log as written.
+void Report(UploadPrompts& prompts, const char* text, const QStringList& arguments)
+{
+    prompts.ShowStatus(Filled(QCoreApplication::translate("UploadCommands", text), arguments));
+    StatusLog::Global().WriteLine(Filled(QString::fromUtf8(text), arguments));
 }
 
 } // namespace
@@ -58,8 +67,9 @@ void LaunchUplinker(CRegistryStringValue& uplinkerPathSetting, UploadPrompts& pr
     const QString program = UplinkerProgramPath(folder);
     if (!prompts.StartProgram(program))
         Report(prompts,
-               QStringLiteral("Unable to start ZQ Uplinker: %1 was not found or cannot be run.")
-                   .arg(program));
+               QT_TRANSLATE_NOOP("UploadCommands",
+                                 "Unable to start ZQ Uplinker: %1 was not found or cannot be run."),
+               {program});
 }
 
 QStringList UserManualFolders(const QString& applicationDirectory)
@@ -92,19 +102,22 @@ void OpenUserManual(UploadPrompts& prompts, const QString& applicationDirectory)
 {
     const QString manual = LocateUserManual(applicationDirectory);
     if (manual.isEmpty()) {
-        Report(prompts,
-               QStringLiteral("User manual not found: looked for \"%1\" in %2.")
-                   .arg(UserManualFileName,
-                        UserManualFolders(applicationDirectory).join(QStringLiteral("; "))));
+        Report(
+            prompts,
+            QT_TRANSLATE_NOOP("UploadCommands", "User manual not found: looked for \"%1\" in %2."),
+            {UserManualFileName,
+             UserManualFolders(applicationDirectory).join(QStringLiteral("; "))});
         return;
     }
     if (prompts.OpenDocument(manual))
         return;
     // The desktop's choice of program, where no viewer is associated with the manual.
     const bool folderOpened = prompts.OpenDocument(QFileInfo(manual).absolutePath());
-    Report(prompts, folderOpened
-                        ? QStringLiteral("No viewer opened the user manual %1; its folder was "
-                                         "opened instead.")
-                              .arg(manual)
-                        : QStringLiteral("No viewer opened the user manual %1.").arg(manual));
+    Report(prompts,
+           folderOpened
+               ? QT_TRANSLATE_NOOP("UploadCommands",
+                                   "No viewer opened the user manual %1; its folder was "
+                                   "opened instead.")
+               : QT_TRANSLATE_NOOP("UploadCommands", "No viewer opened the user manual %1."),
+           {manual});
 }

@@ -1,0 +1,234 @@
+#include "application/CZQTesselThemeDesignerApp.h"
+#include "common/TestHelpers.h"
+#include "frame/CMainFrame.h"
+#include "model/CZQTesselThemeDesignerDoc.h"
+#include "resources/ResourceIds.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <QXmlStreamReader>
+
+#include <cstdio>
+
+namespace {
+
+const char PrintFrameTextsOption[] = "--print-frame-texts";
+
+// What the designer's own start-up makes of the user's language: the application object installs
+// the translations, then the frame is built. One text a line: each menu's title and items, the
+// toolbar's title and tooltips, the status bar's idle text.
+int PrintFrameTexts(int argc, char** argv)
+{
+    CZQTesselThemeDesignerApp app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    const std::unique_ptr<QTemporaryDir> settings = TestHelpers::FolderWithOwnSettings();
+    if (!settings)
+        return 1;
+    CZQTesselThemeDesignerDoc document;
+    document.OnNewDocument();
+    CMainFrame frame(document);
+
+    QStringList lines;
+    for (const QAction* popup : frame.menuBar()->actions()) {
+        lines << popup->text();
+        for (const QAction* item : popup->menu()->actions()) {
+            if (!item->isSeparator())
+                lines << item->text();
+        }
+    }
+    lines << frame.StandardToolbar().windowTitle();
+    for (const QAction* button : frame.StandardToolbar().actions()) {
+        if (!button->isSeparator())
+            lines << button->toolTip();
+    }
+    lines << frame.statusBar()->findChild<QLabel*>()->text();
+    const QByteArray out = lines.join(QLatin1Char('\n')).toUtf8() + '\n';
+    return std::fwrite(out.constData(), 1, out.size(), stdout) == std::size_t(out.size()) ? 0 : 1;
+}
+
+// The number of each %N placeholder in the text, in order of the numbers.
+QList<int> Placeholders(const QString& text)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%(\\d+)"));
+    QList<int> numbers;
+    for (const QRegularExpressionMatch& match : placeholder.globalMatch(text))
+        numbers << match.captured(1).toInt();
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void frameTexts_data();
+    void frameTexts();
+    void germanIsComplete();
+};
+
+void TestTranslations::frameTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList english{"&File",
+                              "&New\tCtrl+N",
+                              "&Open...\tCtrl+O",
+                              "&Save\tCtrl+S",
+                              "Save &As...",
+                              "Recent File",
+                              "E&xit",
+                              "&Edit",
+                              "&Undo\tCtrl+Z",
+                              "&Redo\tCtrl+Y",
+                              "&Tools",
+                              "&Select Theme Directory",
+                              "&Generate Upload File",
+                              "&Upload Using ZQ Uplinker",
+                              "&Help",
+                              "&User Manual",
+                              "&About ZQ Tessel Theme Designer...",
+                              "Standard",
+                              "New",
+                              "Open",
+                              "Save",
+                              "Save As",
+                              "Undo",
+                              "Redo",
+                              "Generate Upload File",
+                              "ZQ Uplinker",
+                              "User Manual",
+                              "About ZQ Tessel Theme Designer",
+                              "Ready"};
+    const QStringList german{"&Datei",
+                             "&Neu\tStrg+N",
+                             "Ö&ffnen...\tStrg+O",
+                             "&Speichern\tStrg+S",
+                             "Speichern &unter...",
+                             "Zuletzt geöffnete Datei",
+                             "&Beenden",
+                             "&Bearbeiten",
+                             "&Rückgängig\tStrg+Z",
+                             "&Wiederholen\tStrg+Y",
+                             "E&xtras",
+                             "Design&verzeichnis wählen",
+                             "Upload-Datei &erzeugen",
+                             "Mit ZQ Uplinker &hochladen",
+                             "&Hilfe",
+                             "&Benutzerhandbuch",
+                             "&Über ZQ Tessel Theme Designer...",
+                             "Standard",
+                             "Neu",
+                             "Öffnen",
+                             "Speichern",
+                             "Speichern unter",
+                             "Rückgängig",
+                             "Wiederholen",
+                             "Upload-Datei erzeugen",
+                             "ZQ Uplinker",
+                             "Benutzerhandbuch",
+                             "Über ZQ Tessel Theme Designer",
+                             "Bereit"};
+
+    QTest::newRow("German") << "de"
+                            << "de_DE.UTF-8" << german;
+    QTest::newRow("German from LANG alone") << ""
+                                            << "de_DE.UTF-8" << german;
+    QTest::newRow("C") << ""
+                       << "C" << english;
+    QTest::newRow("English") << "en_GB"
+                             << "en_GB.UTF-8" << english;
+    // English is the language the texts are written in: listed first, it wins over German.
+    QTest::newRow("English before German") << "en_GB:de"
+                                           << "de_DE.UTF-8" << english;
+    QTest::newRow("a language without a translation") << "fr"
+                                                      << "fr_FR.UTF-8" << english;
+}
+
+void TestTranslations::frameTexts()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, lang);
+    QFETCH(QStringList, expected);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        environment.remove(QString::fromLatin1(name));
+    if (!language.isEmpty())
+        environment.insert(QStringLiteral("LANGUAGE"), language);
+    environment.insert(QStringLiteral("LANG"), lang);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString::fromLatin1(PrintFrameTextsOption)});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitCode(), 0);
+
+    const QStringList texts = QString::fromUtf8(child.readAllStandardOutput())
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(texts, expected);
+}
+
+// Every text of the German file is translated and keeps the placeholders of its source and, where
+// the source is a prompt with a tooltip after "\n", keeps that split.
+void TestTranslations::germanIsComplete()
+{
+    QFile file(QStringLiteral(ZQ_GERMAN_TS));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString context;
+    QString source;
+    int messages = 0;
+    while (xml.readNext() != QXmlStreamReader::EndDocument && !xml.hasError()) {
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            const QString translation = xml.readElementText();
+            const QByteArray where = (context + QStringLiteral(": ") + source).toUtf8();
+            // Vanished texts wait for their source to come back; none is left unfinished.
+            QVERIFY2(type != QLatin1String("unfinished"), where.constData());
+            QVERIFY2(!translation.isEmpty(), where.constData());
+            QVERIFY2(Placeholders(translation) == Placeholders(source), where.constData());
+            QVERIFY2(translation.count(QLatin1Char('\t')) == source.count(QLatin1Char('\t')),
+                     where.constData());
+            if (context == QLatin1String("StringTable"))
+                QVERIFY2(translation.count(QLatin1Char('\n')) == source.count(QLatin1Char('\n')),
+                         where.constData());
+            ++messages;
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY(messages > 0);
+}
+
+int main(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], PrintFrameTextsOption) == 0)
+            return PrintFrameTexts(argc, argv);
+    }
+    QCoreApplication app(argc, argv);
+    TestTranslations test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_translations.moc"
