@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QXmlStreamReader>
@@ -76,6 +77,7 @@ private slots:
     void frameTexts_data();
     void frameTexts();
     void germanIsComplete();
+    void zqthemeStaysEnglish();
 };
 
 void TestTranslations::frameTexts_data()
@@ -218,6 +220,33 @@ void TestTranslations::germanIsComplete()
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     QVERIFY(messages > 0);
+}
+
+// Scripts read zqtheme's output, which is the same in every language.
+void TestTranslations::zqthemeStaysEnglish()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    const auto run = [&](const QStringList& arguments) -> QByteArray {
+        QProcess zqtheme;
+        zqtheme.setProcessEnvironment(environment);
+        zqtheme.start(QStringLiteral(ZQ_ZQTHEME_PATH), arguments);
+        zqtheme.waitForFinished(30000);
+        return zqtheme.readAllStandardOutput() + zqtheme.readAllStandardError();
+    };
+
+    const QByteArray created = run({QStringLiteral("upload"), QStringLiteral("Internal - ZQ Smart"),
+                                    QStringLiteral("Internal - ZQ Candy"), folder.path()});
+    QVERIFY2(created.startsWith("Created file ") && created.endsWith(" for upload.\n"),
+             created.constData());
+    const QByteArray refused = run({QStringLiteral("export"), QStringLiteral("Internal - ZQ Smart"),
+                                    folder.filePath(QStringLiteral("a,b.thm"))});
+    QVERIFY2(refused.contains("The theme name \"a,b\" holds a comma, which a theme file cannot "
+                              "store."),
+             refused.constData());
 }
 
 int main(int argc, char** argv)
