@@ -83,7 +83,6 @@ void RecoveryKeeper::WriteCopy()
     if (!written) {
         StatusLog::Global().WriteLine(QStringLiteral("Unable to keep a recovery copy in %1: %2")
                                           .arg(m_currentFile, written.error));
-        emit WriteFailed(written.error);
     }
 }
 

@@ -26,8 +26,6 @@ public:
     ~RecoveryKeeper() override;
 
     QString Folder() const { return m_folder; }
-    // The file the document's current changes are kept in; empty while there is none.
-    QString CurrentFile() const { return m_currentFile; }
     // Copies left by earlier runs or earlier changes, newest first; the current one is not among
     // them.
     QStringList KeptCopies() const;
@@ -36,10 +34,6 @@ public:
     void Adopt(const QString& file);
     // Writes the copy now when a change is waiting for it.
     void WritePending();
-
-signals:
-    // The copy could not be written; the reason is in the status log too.
-    void WriteFailed(const QString& reason);
 
 private:
     void ScheduleWrite();

@@ -181,13 +181,6 @@ QSizeF MeasureScreenText(const QFont& font, const QPaintDevice& device, const QS
     return QSizeF(advance * setting.scale * setting.stretch + 2 * setting.margin, setting.height);
 }
 
-QPointF GlyphOrigin(const QFont& font, const QPaintDevice& device, QPointF layoutPoint,
-                    std::span<const ScreenTextSample> samples)
-{
-    const TextSetting setting = SettingFor(font, device, samples);
-    return layoutPoint + QPointF(setting.margin, setting.baseline);
-}
-
 QRectF ScreenTextBounds(const QFont& font, const QPaintDevice& device, QPointF layoutPoint,
                         const QString& text, std::span<const ScreenTextSample> samples)
 {

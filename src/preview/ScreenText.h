@@ -62,9 +62,6 @@ QString FormatValues(std::span<const double> values);
 // factor is measured on, the same on every call (the screens' fixed texts).
 QSizeF MeasureScreenText(const QFont& font, const QPaintDevice& device, const QString& text,
                          std::span<const ScreenTextSample> samples);
-// Where the baseline of the first glyph starts for a box at the layout point.
-QPointF GlyphOrigin(const QFont& font, const QPaintDevice& device, QPointF layoutPoint,
-                    std::span<const ScreenTextSample> samples);
 // A rectangle that holds every pixel PaintScreenText draws for the text at the layout point: the
 // glyphs' own bounds, widened by a pixel of smoothing on each side.
 QRectF ScreenTextBounds(const QFont& font, const QPaintDevice& device, QPointF layoutPoint,

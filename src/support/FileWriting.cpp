@@ -66,6 +66,22 @@ QString RealTarget(const QString& path, QString& error)
     return info.absoluteFilePath();
 }
 
+// The name of a temporary file of that target: the target's file name, ".~" and six letters or
+// digits.
+bool IsTemporaryFileOf(const QString& targetFileName, const QString& candidateFileName)
+{
+    const QString prefix = targetFileName + TemporaryMark;
+    if (candidateFileName.size() != prefix.size() + TemporarySuffixLength ||
+        !candidateFileName.startsWith(prefix))
+        return false;
+    for (qsizetype i = prefix.size(); i < candidateFileName.size(); ++i) {
+        const QChar c = candidateFileName.at(i);
+        if (c.unicode() > 0x7F || !c.isLetterOrNumber())
+            return false;
+    }
+    return true;
+}
+
 // Temporary files of this target left by a write that never finished: the process was killed or
 // the machine went down between their creation and their rename.
 void RemoveStaleTemporaryFiles(const QFileInfo& target)
@@ -107,20 +123,6 @@ void SyncFolder([[maybe_unused]] const QString& folder)
 }
 
 } // namespace
-
-bool IsTemporaryFileOf(const QString& targetFileName, const QString& candidateFileName)
-{
-    const QString prefix = targetFileName + TemporaryMark;
-    if (candidateFileName.size() != prefix.size() + TemporarySuffixLength ||
-        !candidateFileName.startsWith(prefix))
-        return false;
-    for (qsizetype i = prefix.size(); i < candidateFileName.size(); ++i) {
-        const QChar c = candidateFileName.at(i);
-        if (c.unicode() > 0x7F || !c.isLetterOrNumber())
-            return false;
-    }
-    return true;
-}
 
 bool WriteAndSync(QFile& file, const QByteArray& bytes, QString& error)
 {

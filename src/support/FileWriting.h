@@ -28,10 +28,6 @@ FileWriteResult ReplaceFileContents(const QString& path, const QByteArray& bytes
 // a full disk cannot leave a partial copy.
 FileWriteResult RenameReplacing(const QString& from, const QString& to);
 
-// The name of a temporary file of that target: the target's file name, ".~" and six letters or
-// digits, in the target's folder.
-bool IsTemporaryFileOf(const QString& targetFileName, const QString& candidateFileName);
-
 // Writes the bytes to an open file and makes sure they reached the disk: a short write, a
 // failed flush or a failed sync is an error, with its reason in error.
 bool WriteAndSync(QFile& file, const QByteArray& bytes, QString& error);
