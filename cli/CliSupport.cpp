@@ -231,16 +231,6 @@ bool RefuseOptions(const Invocation& invocation, const QStringList& allowed)
     return true;
 }
 
-const ThemeTable& BuiltInThemes()
-{
-    static const ThemeTable table = [] {
-        ThemeTable t;
-        FillBuiltInThemes(t);
-        return t;
-    }();
-    return table;
-}
-
 QString CannotOpenThemeText(const QString& source, const QString& error)
 {
     if (const std::optional<ThemeSource::UploadPart> part = ThemeSource::UploadFilePart(source))

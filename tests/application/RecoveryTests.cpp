@@ -59,8 +59,7 @@ void PickTwoColours(CZQTesselThemeDesignerView& view)
 
 ThemeColours SmartWithTwoPicks()
 {
-    ThemeTable table{};
-    FillBuiltInThemes(table);
+    const ThemeTable& table = BuiltInThemes();
     ThemeColours colours = table[0].colours;
     colours[1] = MakeColour(FirstPick.red(), FirstPick.green(), FirstPick.blue());
     colours[4] = MakeColour(SecondPick.red(), SecondPick.green(), SecondPick.blue());
@@ -153,8 +152,7 @@ void TestApplication::restoreQuestionAtStart()
     QVERIFY(!CSplashWnd::Current());
     const CZQTesselThemeDesignerDoc& document = *App().Document();
     QCOMPARE(document.IsModified(), answer);
-    ThemeTable table{};
-    FillBuiltInThemes(table);
+    const ThemeTable& table = BuiltInThemes();
     QCOMPARE(document.EditedColours(), answer ? SmartWithTwoPicks() : table[0].colours);
     QCOMPARE(RecoveryCopyFiles(state).size(), answer ? 1 : 0);
     App().ExitInstance(0);

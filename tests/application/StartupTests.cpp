@@ -152,8 +152,7 @@ void TestApplication::namedFileOpens()
 {
     const QString path = WriteTheme(QStringLiteral("Deep Blue.thm"));
     QVERIFY(!path.isEmpty());
-    ThemeTable builtIns{};
-    FillBuiltInThemes(builtIns);
+    const ThemeTable& builtIns = BuiltInThemes();
 
     // Named as a file manager or a shell in its folder would name it.
     const QString startFolder = QDir::currentPath();

@@ -61,8 +61,7 @@ QStringList TestApplication::LogMessages() const
 
 QString TestApplication::WriteTheme(const QString& fileName)
 {
-    ThemeTable table{};
-    FillBuiltInThemes(table);
+    const ThemeTable& table = BuiltInThemes();
     const QString path = m_dir->filePath(fileName);
     if (!WriteThemeFile(path, table[1].colours))
         return {};

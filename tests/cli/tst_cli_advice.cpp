@@ -34,8 +34,7 @@ Run Zqtheme(const QStringList& arguments, const QString& workingDirectory = {})
 
 ThemeColours Smart()
 {
-    ThemeTable table;
-    FillBuiltInThemes(table);
+    const ThemeTable& table = BuiltInThemes();
     return table[0].colours;
 }
 
@@ -307,8 +306,7 @@ void TestCliAdvice::fixEveryBuiltInTheme_data()
 {
     QTest::addColumn<QString>("source");
     QTest::addColumn<ThemeColours>("colours");
-    ThemeTable table;
-    FillBuiltInThemes(table);
+    const ThemeTable& table = BuiltInThemes();
     for (const ThemeRecord& record : table) {
         if (record.used)
             QTest::addRow("%s", qPrintable(record.name))

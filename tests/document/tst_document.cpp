@@ -205,8 +205,7 @@ void TestDocument::startUpLoadsDefaultTheme()
     connect(&doc, &Doc::UpdateRequested, this, [&](View v) { updates << v; });
     QVERIFY(doc.OnNewDocument());
 
-    ThemeTable builtIns;
-    FillBuiltInThemes(builtIns);
+    const ThemeTable& builtIns = BuiltInThemes();
     QCOMPARE(doc.Table(), builtIns);
     QCOMPARE(doc.EditedColours(), builtIns[0].colours);
     QCOMPARE(doc.EditedColours()[RoleIndex(ColourRole::MenuItemText)], MakeColour(255, 100, 0));

@@ -61,8 +61,7 @@ public:
 // Colours that pass the checks: those of a built-in theme other than the default.
 ThemeColours FileColours()
 {
-    ThemeTable table{};
-    FillBuiltInThemes(table);
+    const ThemeTable& table = BuiltInThemes();
     return table[1].colours;
 }
 
