@@ -17,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -74,8 +73,7 @@ int EditThenWait(CZQTesselThemeDesignerApp& app, int argc, char** argv)
         return -1;
     const QString folder = QString::fromLocal8Bit(argv[2]);
     QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       folder + QStringLiteral("/store"));
+    TestHelpers::UseSettingsIn(folder + QStringLiteral("/store"));
     app.SetLogFolder(folder + QStringLiteral("/log"));
     app.SetRecoveryFolder(folder + QStringLiteral("/state"));
     if (!app.InitInstance(NoSplash()))

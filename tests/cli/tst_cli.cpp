@@ -14,17 +14,8 @@ using TestHelpers::ExpectZqthemeFailure;
 using TestHelpers::ReadBytes;
 using TestHelpers::ThemeLineWithFields;
 using TestHelpers::WriteBytes;
-
-Run Zqtheme(const QStringList& arguments, const QString& workingDirectory = {},
-            const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
-{
-    QProcess process;
-    process.setWorkingDirectory(workingDirectory);
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(ZQTHEME_PATH), arguments);
-    process.waitForFinished(30000);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
+using TestHelpers::Zqtheme;
+using TestHelpers::ZqthemeSetup;
 
 const QStringList BuiltInNames{"ZQ Smart",
                                "ZQ Colour Blind",
@@ -110,7 +101,7 @@ void TestCli::exportWritesThePinnedLine()
     QTemporaryDir dir;
     const Run run = Zqtheme({QStringLiteral("export"), QStringLiteral("Internal - ZQ Smart"),
                              QStringLiteral("Smart.thm")},
-                            dir.path());
+                            ZqthemeSetup().InFolder(dir.path()));
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.out.isEmpty());
     QCOMPARE(ReadBytes(dir.filePath(QStringLiteral("Smart.thm"))),
@@ -171,9 +162,8 @@ void TestCli::badSources()
     for (const QStringList& arguments :
          {QStringList{QStringLiteral("line"), source},
           QStringList{QStringLiteral("export"), source, QStringLiteral("out.thm")}}) {
-        ExpectZqthemeFailure(Zqtheme(arguments, dir.path()), 2, messageHolds);
-        if (QTest::currentTestFailed())
-            return;
+        QVERIFY(ExpectZqthemeFailure(Zqtheme(arguments, ZqthemeSetup().InFolder(dir.path())), 2,
+                                     messageHolds));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("out.thm"))));
     }
 }
@@ -200,7 +190,7 @@ void TestCli::wrongArguments_data()
 void TestCli::wrongArguments()
 {
     QFETCH(QStringList, arguments);
-    ExpectZqthemeFailure(Zqtheme(arguments), 2, "", true);
+    QVERIFY(ExpectZqthemeFailure(Zqtheme(arguments), 2, "", true));
 }
 
 void TestCli::versionAndHelp()
@@ -258,7 +248,7 @@ void TestCli::helpRefuses()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, message);
-    ExpectZqthemeFailure(Zqtheme(arguments), 2, message, true);
+    QVERIFY(ExpectZqthemeFailure(Zqtheme(arguments), 2, message, true));
 }
 
 void TestCli::unwritableExport()
@@ -267,7 +257,7 @@ void TestCli::unwritableExport()
     const QString target = dir.filePath(QStringLiteral("no such folder/x.thm"));
     const Run run =
         Zqtheme({QStringLiteral("export"), QStringLiteral("Internal - ZQ Candy"), target});
-    ExpectZqthemeFailure(run, 1, "x.thm");
+    QVERIFY(ExpectZqthemeFailure(run, 1, "x.thm"));
     QVERIFY(!QFile::exists(target));
 }
 
@@ -346,7 +336,7 @@ void TestCli::uploadDefaultsToTargetDirectorySetting()
     const QString fileName = QStringLiteral("/Colour Theme - ZQ Smart - ZQ Candy.ccr");
 
     // No setting yet: its default, the home folder.
-    Run run = Zqtheme(arguments, {}, environment);
+    Run run = Zqtheme(arguments, ZqthemeSetup().WithEnvironment(environment));
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, "Created file " + (home.path() + fileName).toLocal8Bit() + " for upload.\n");
     QVERIFY(QFile::exists(home.path() + fileName));
@@ -356,7 +346,7 @@ void TestCli::uploadDefaultsToTargetDirectorySetting()
                          QSettings::IniFormat);
         stored.setValue(QStringLiteral("Settings/Target Directory"), target.path());
     }
-    run = Zqtheme(arguments, {}, environment);
+    run = Zqtheme(arguments, ZqthemeSetup().WithEnvironment(environment));
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out,
              "Created file " + (target.path() + fileName).toLocal8Bit() + " for upload.\n");
@@ -368,8 +358,9 @@ void TestCli::uploadDefaultsToTargetDirectorySetting()
                          QSettings::IniFormat);
         stored.setValue(QStringLiteral("Settings/Target Directory"), QString());
     }
-    ExpectZqthemeFailure(Zqtheme(arguments, home.path(), environment), 2,
-                         "\"Target Directory\" setting is empty");
+    QVERIFY(ExpectZqthemeFailure(
+        Zqtheme(arguments, ZqthemeSetup().InFolder(home.path()).WithEnvironment(environment)), 2,
+        "\"Target Directory\" setting is empty"));
     QCOMPARE(QDir(home.path()).entryList(QDir::Files), QStringList{fileName.mid(1)});
 }
 
@@ -402,7 +393,8 @@ void TestCli::uploadFailures()
     QVERIFY(
         WriteBytes(dir.filePath(QStringLiteral("short.thm")), ThemeLineWithFields(65, "Short")));
 
-    ExpectZqthemeFailure(Zqtheme(arguments, dir.path()), exitCode, messageHolds);
+    QVERIFY(ExpectZqthemeFailure(Zqtheme(arguments, ZqthemeSetup().InFolder(dir.path())), exitCode,
+                                 messageHolds));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("short.thm")});
 }
 
@@ -421,7 +413,7 @@ void TestCli::decodeRefuses()
     const QString path = dir.filePath(QStringLiteral("x.ccr"));
     if (!content.isEmpty())
         QVERIFY(WriteBytes(path, content));
-    ExpectZqthemeFailure(Zqtheme({QStringLiteral("decode"), path}), 2, "x.ccr");
+    QVERIFY(ExpectZqthemeFailure(Zqtheme({QStringLiteral("decode"), path}), 2, "x.ccr"));
 }
 
 void TestCli::unreadableInputsAnswerAtOnce_data()
@@ -454,14 +446,12 @@ void TestCli::unreadableInputsAnswerAtOnce()
         QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {path}), 0);
 
     for (const QString& command : {QStringLiteral("line"), QStringLiteral("check")}) {
-        ExpectZqthemeFailure(Zqtheme({command, path}), 2, messageHolds);
-        if (QTest::currentTestFailed())
-            return;
+        QVERIFY(ExpectZqthemeFailure(Zqtheme({command, path}), 2, messageHolds));
     }
     // An upload file is never that long, so a long file is refused for its size.
-    ExpectZqthemeFailure(Zqtheme({QStringLiteral("decode"), path}), 2,
-                         kind == QLatin1String("long") ? QByteArray("larger than 262144 bytes")
-                                                       : messageHolds);
+    QVERIFY(ExpectZqthemeFailure(
+        Zqtheme({QStringLiteral("decode"), path}), 2,
+        kind == QLatin1String("long") ? QByteArray("larger than 262144 bytes") : messageHolds));
 }
 
 // Width and height from a PNG's header chunk; an invalid size when the bytes are no PNG.
@@ -504,7 +494,7 @@ void TestCli::render()
     QStringList arguments{QStringLiteral("render"), QStringLiteral("Internal - ZQ Candy")};
     if (!options.contains(QStringLiteral("-o")))
         arguments << QStringLiteral("-o") << QStringLiteral("shot.png");
-    const Run run = Zqtheme(arguments + options, dir.path());
+    const Run run = Zqtheme(arguments + options, ZqthemeSetup().InFolder(dir.path()));
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY(run.out.isEmpty());
     if (exitCode == 0) {
