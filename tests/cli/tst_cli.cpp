@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 using Run = TestHelpers::ProgramRun;
@@ -47,6 +49,9 @@ private slots:
     void helpRefuses();
     void unwritableExport();
     void check();
+    void checkSeveralSources_data();
+    void checkSeveralSources();
+    void commandsThatDoNotDrawNeedNoGui();
     void uploadSeriesAndDecode();
     void uploadDefaultsToTargetDirectorySetting();
     void uploadFailures_data();
@@ -279,6 +284,104 @@ void TestCli::check()
     QCOMPARE(invalid.exitCode, 1);
     QCOMPARE(invalid.out.count('\n'), 15);
     QVERIFY(invalid.out.contains("Distance 0 - Limit 15"));
+}
+
+void TestCli::checkSeveralSources_data()
+{
+    QTest::addColumn<QStringList>("sources");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<int>("errorLines");
+
+    const QString smart = QStringLiteral("Internal - ZQ Smart");
+    const QString candy = QStringLiteral("Internal - ZQ Candy");
+    const QString black = QStringLiteral("black.thm");
+    const QString missing = QStringLiteral("missing.thm");
+    QTest::newRow("all valid") << QStringList{smart, candy} << QStringList{} << 0 << 0;
+    QTest::newRow("an invalid one") << QStringList{smart, black, candy} << QStringList{} << 1 << 0;
+    QTest::newRow("an unreadable one beats an invalid one")
+        << QStringList{black, missing, smart} << QStringList{} << 2 << 1;
+    QTest::newRow("unreadable first") << QStringList{missing, smart} << QStringList{} << 2 << 1;
+    QTest::newRow("with every option")
+        << QStringList{candy, black, smart}
+        << QStringList{QStringLiteral("--device"), QStringLiteral("--advice"),
+                       QStringLiteral("--readable")}
+        << 1 << 0;
+}
+
+void TestCli::checkSeveralSources()
+{
+    QFETCH(QStringList, sources);
+    QFETCH(QStringList, options);
+    QFETCH(int, exitCode);
+    QFETCH(int, errorLines);
+
+    // Every colour black: every pair fails.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(WriteBytes(dir.filePath(QStringLiteral("black.thm")),
+                       ThemeLineWithFields(66, "Black", "ZQ", "0")));
+    const auto checkOf = [&](const QStringList& checked) {
+        return Zqtheme(QStringList{QStringLiteral("check")} + checked + options,
+                       ZqthemeSetup().InFolder(dir.path()));
+    };
+
+    // Each source's block as a run of its own prints it, in the order given.
+    QByteArray blocks;
+    int worst = 0;
+    for (const QString& source : sources) {
+        const Run alone = checkOf({source});
+        blocks += alone.out;
+        worst = std::max(worst, alone.exitCode);
+    }
+    const Run run = checkOf(sources);
+    QCOMPARE(run.out, blocks);
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(worst, exitCode);
+    QCOMPARE(run.err.count('\n'), errorLines);
+    if (errorLines > 0)
+        QVERIFY2(run.err.startsWith("zqtheme: cannot open theme file \"missing.thm\""),
+                 run.err.constData());
+}
+
+// zqtheme starts the GUI only to draw: every other command runs where no platform can be loaded
+// at all, which would end any program that starts the GUI.
+void TestCli::commandsThatDoNotDrawNeedNoGui()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
+    const ZqthemeSetup noGui = ZqthemeSetup().InFolder(dir.path()).WithEnvironment(environment);
+    const QString smart = QStringLiteral("Internal - ZQ Smart");
+    const QString candy = QStringLiteral("Internal - ZQ Candy");
+    const QString upload = QStringLiteral("Colour Theme - ZQ Smart - ZQ Candy.ccr");
+    const QList<QStringList> commands{
+        {QStringLiteral("builtins")},
+        {QStringLiteral("line"), smart},
+        {QStringLiteral("export"), candy, QStringLiteral("Candy.thm")},
+        {QStringLiteral("export"), candy, QStringLiteral("-")},
+        {QStringLiteral("check"), smart, QStringLiteral("Candy.thm"), QStringLiteral("--device"),
+         QStringLiteral("--advice"), QStringLiteral("--readable")},
+        {QStringLiteral("suggest"), smart, QStringLiteral("4")},
+        {QStringLiteral("fix"), smart, QStringLiteral("Fixed.thm")},
+        {QStringLiteral("upload"), smart, candy, QStringLiteral(".")},
+        {QStringLiteral("decode"), upload},
+        {QStringLiteral("verify"), upload, smart, candy},
+        {QStringLiteral("help")},
+    };
+    for (const QStringList& arguments : commands) {
+        const Run run = Zqtheme(arguments, noGui);
+        QVERIFY2(run.exitCode == 0 || run.exitCode == 1, qPrintable(arguments.join(' ')));
+        QVERIFY2(run.err.isEmpty(), run.err.constData());
+    }
+
+    // Drawing does start the GUI, so the platform that is not there stops it.
+    const Run render = Zqtheme(
+        {QStringLiteral("render"), smart, QStringLiteral("-o"), QStringLiteral("smart.png")},
+        noGui);
+    QVERIFY(render.exitCode != 0);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("smart.png"))));
 }
 
 void TestCli::uploadSeriesAndDecode()

@@ -382,7 +382,7 @@ void TestCliAdvice::usageNamesReadability()
 {
     const Run help = Zqtheme({"--help"});
     QCOMPARE(help.exitCode, 0);
-    QVERIFY(help.out.contains("check SOURCE [--device] [--advice] [--readable]"));
+    QVERIFY(help.out.contains("check SOURCE... [--device] [--advice] [--readable]"));
     QVERIFY(help.out.contains("  fix SOURCE FILE "));
 }
 
