@@ -9,16 +9,14 @@ namespace {
 
 ThemeColours BuiltIn(int index)
 {
-    ThemeTable table;
-    FillBuiltInThemes(table);
+    const ThemeTable& table = BuiltInThemes();
     return table[index].colours;
 }
 
 // A grey background with two frame roles in the same grey: the roles a diver asks a fix for.
 ThemeColours GreyLikeTheme()
 {
-    ThemeTable table;
-    FillBuiltInThemes(table);
+    const ThemeTable& table = BuiltInThemes();
     ThemeColours colours = table[0].colours;
     const ColourValue grey = MakeColour(184, 184, 184);
     for (ColourRole role :

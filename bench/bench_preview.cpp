@@ -45,8 +45,7 @@ std::array<PreviewSlot, 6> DesignerSlots()
 // the five thumbnails, each slot with a painter of its own as the view makes them.
 void FullRedraw(benchmark::State& state)
 {
-    ThemeTable table;
-    FillBuiltInThemes(table);
+    const ThemeTable& table = BuiltInThemes();
     const ThemeColours& colours = table[0].colours;
     const std::array<PreviewSlot, 6> previewSlots = DesignerSlots();
     QImage form(AcrossPixels(685), DownPixels(463), QImage::Format_ARGB32_Premultiplied);

@@ -13,8 +13,7 @@ static void CheckRunWithLog(benchmark::State& state)
     StatusLog log;
     log.StartIn(dir.path());
     log.SetTimestamp(true);
-    ThemeTable table;
-    FillBuiltInThemes(table);
+    const ThemeTable& table = BuiltInThemes();
     for (auto _ : state)
         benchmark::DoNotOptimize(CheckColourDistances(table[0].colours, log));
 }
@@ -25,8 +24,7 @@ BENCHMARK(CheckRunWithLog)
 
 static void CheckEvaluationOnly(benchmark::State& state)
 {
-    ThemeTable table;
-    FillBuiltInThemes(table);
+    const ThemeTable& table = BuiltInThemes();
     for (auto _ : state)
         benchmark::DoNotOptimize(EvaluateColourDistances(table[0].colours));
 }

@@ -6,6 +6,9 @@
 #include "advice/Readability.h"
 #include "validation/ColourDistance.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 // The advice that follows a pair's line: not part of the verdict.
@@ -30,29 +33,20 @@ bool PrintReadability(const ThemeColours& colours)
     return report.Readable();
 }
 
-} // namespace
-
-int RunCheck(const Invocation& invocation)
+// One theme's block: its check lines, with the advice and readability lines asked for; the
+// theme's exit status.
+int CheckTheme(const LoadedTheme& theme, const QCommandLineParser& parser)
 {
-    const QString device = QStringLiteral("device");
-    const QString advice = QStringLiteral("advice");
-    const QString readable = QStringLiteral("readable");
-    if (!ExpectArguments(invocation, 1, 1) ||
-        !RefuseOptions(invocation, {device, advice, readable}))
-        return ExitWrongInput;
-    const std::optional<LoadedTheme> theme = LoadTheme(invocation.arguments.at(0));
-    if (!theme)
-        return ExitWrongInput;
-
     // The exit status is always the verdict on the theme's own colours: that is what saving and
     // the handset go by.
-    const DistanceCheckReport chosen = EvaluateColourDistances(theme->colours);
-    const bool onDevice = invocation.parser.isSet(device);
-    const ThemeColours shown = onDevice ? DeviceColours(theme->colours) : theme->colours;
+    const DistanceCheckReport chosen = EvaluateColourDistances(theme.colours);
+    const bool onDevice = parser.isSet(QStringLiteral("device"));
+    const bool withAdvice = parser.isSet(QStringLiteral("advice"));
+    const ThemeColours shown = onDevice ? DeviceColours(theme.colours) : theme.colours;
     const DistanceCheckReport report = onDevice ? EvaluateColourDistances(shown) : chosen;
 
-    const ThemeAdvice pairs = AdviseTheme(shown);
     PrintLine(report.lines.first());
+    const ThemeAdvice pairs = withAdvice ? AdviseTheme(shown) : ThemeAdvice{};
     for (int row = 0; row < DistanceCheckPairCount; ++row) {
         QString line = report.lines.at(row + 1);
         if (report.result.failed[row] != chosen.result.failed[row])
@@ -60,10 +54,30 @@ int RunCheck(const Invocation& invocation)
                         ? QStringLiteral(" - device passes, chosen colours fail")
                         : QStringLiteral(" - device fails, chosen colours pass");
         PrintLine(line);
-        if (invocation.parser.isSet(advice))
+        if (withAdvice)
             PrintLine(AdviceLine(pairs[row]));
     }
     // With --readable a theme repository can gate on readability as well as on the rule.
-    const bool readableEnough = !invocation.parser.isSet(readable) || PrintReadability(shown);
+    const bool readableEnough =
+        !parser.isSet(QStringLiteral("readable")) || PrintReadability(shown);
     return chosen.result.valid && readableEnough ? ExitOk : ExitFailed;
+}
+
+} // namespace
+
+int RunCheck(const Invocation& invocation)
+{
+    if (!ExpectArguments(invocation, 1, std::numeric_limits<qsizetype>::max()) ||
+        !RefuseOptions(invocation, {QStringLiteral("device"), QStringLiteral("advice"),
+                                    QStringLiteral("readable")}))
+        return ExitWrongInput;
+    // Every source gets its block, in order (each begins with the title line of a check run); a
+    // source that cannot be read gets its error line on stderr instead. The worst status wins:
+    // the statuses grow with how bad the outcome is.
+    int worst = ExitOk;
+    for (const QString& source : invocation.arguments) {
+        const std::optional<LoadedTheme> theme = LoadTheme(source);
+        worst = std::max(worst, theme ? CheckTheme(*theme, invocation.parser) : ExitWrongInput);
+    }
+    return worst;
 }

@@ -30,8 +30,10 @@ const CommandUsage CommandUsages[] = {
     {"builtins", "", "list the built-in themes"},
     {"line", "SOURCE", "print the theme as one theme line"},
     {"export", "SOURCE FILE", "save the theme as a theme file (- for standard output)"},
-    {"check", "SOURCE [--device] [--advice] [--readable]",
-     "run the colour distance checks; --device on the colours as the handset shows them, marking "
+    {"check", "SOURCE... [--device] [--advice] [--readable]",
+     "run the colour distance checks of each source in turn, one block a source, exiting with "
+     "the worst status; "
+     "--device on the colours as the handset shows them, marking "
      "rows whose verdict differs; --advice adds each pair's contrast and CIEDE2000 (the exit "
      "status is the checks' verdict on the theme's own colours); --readable adds the pairs below "
      "their contrast target, the status colours a colour-blind diver cannot tell apart and a "
@@ -229,16 +231,6 @@ bool RefuseOptions(const Invocation& invocation, const QStringList& allowed)
         }
     }
     return true;
-}
-
-const ThemeTable& BuiltInThemes()
-{
-    static const ThemeTable table = [] {
-        ThemeTable t;
-        FillBuiltInThemes(t);
-        return t;
-    }();
-    return table;
 }
 
 QString CannotOpenThemeText(const QString& source, const QString& error)

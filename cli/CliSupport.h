@@ -56,8 +56,6 @@ struct LoadedTheme
     ThemeColours colours{};
 };
 
-const ThemeTable& BuiltInThemes();
-
 // Why a theme source could not be used, in the words every command gives.
 QString CannotOpenThemeText(const QString& source, const QString& error);
 QString NoSuchThemeText(const QString& source);

@@ -2,6 +2,7 @@
 #include "CliSupport.h"
 
 #include "model/ColourRole.h"
+#include "model/HandsetColour.h"
 #include "upload/UploadFormat.h"
 
 int RunDecode(const Invocation& invocation)

@@ -3,6 +3,7 @@
 // else, carries the two themes' tags and names, and decodes.
 #include "FuzzSupport.h"
 
+#include "model/HandsetColour.h"
 #include "model/ThemeFile.h"
 #include "upload/ThemeSource.h"
 #include "upload/UploadFile.h"
@@ -13,16 +14,6 @@
 #include <QFileInfo>
 
 namespace {
-
-const ThemeTable& BuiltIns()
-{
-    static const ThemeTable table = [] {
-        ThemeTable t;
-        FillBuiltInThemes(t);
-        return t;
-    }();
-    return table;
-}
 
 QStringList Entries(const QString& folder)
 {
@@ -54,10 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString builtIn = ThemeSource::ForBuiltIn(QString::fromLatin1(content));
     const QString source1 = (form & 1) ? builtIn : themeFile;
     const QString source2 =
-        (form & 2) ? ThemeSource::ForBuiltIn(BuiltIns()[form % 6].name) : themeFile;
+        (form & 2) ? ThemeSource::ForBuiltIn(BuiltInThemes()[form % 6].name) : themeFile;
 
     const QStringList rootBefore = Entries(root);
-    const UploadResult result = GenerateUploadFile(BuiltIns(), source1, source2, target);
+    const UploadResult result = GenerateUploadFile(BuiltInThemes(), source1, source2, target);
     Require(Entries(root) == rootBefore, "nothing appears beside the target folder");
     Require(Entries(root + QStringLiteral("/target")) == QStringList{QStringLiteral("inner")},
             "nothing appears above the target folder");
@@ -78,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Require(bool(decoded), "a written upload file decodes");
     const QString sources[] = {source1, source2};
     for (int t = 0; t < UploadThemeCount; ++t) {
-        const ThemeSource::Line line = ThemeSource::ThemeLineOf(BuiltIns(), sources[t]);
+        const ThemeSource::Line line = ThemeSource::ThemeLineOf(BuiltInThemes(), sources[t]);
         const ParsedThemeLine parsed = ParseThemeLine(line.text);
         Require(decoded.themes[t].tag == parsed.tag && decoded.themes[t].name == parsed.name,
                 "the file carries the themes' tags and names");

@@ -2,6 +2,7 @@
 // accepts is written again from the decoded themes and must give the same bytes.
 #include "FuzzSupport.h"
 
+#include "model/HandsetColour.h"
 #include "upload/UploadFormat.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -4,7 +4,7 @@
 #include "Contrast.h"
 #include "DeviceColour.h"
 #include "Readability.h"
-#include "upload/UploadFormat.h"
+#include "model/HandsetColour.h"
 #include "validation/ColourDistance.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "DeviceColour.h"
 
-#include "upload/UploadFormat.h"
+#include "model/HandsetColour.h"
 
 ColourValue DeviceColour(ColourValue colour)
 {

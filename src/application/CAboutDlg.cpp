@@ -2,7 +2,7 @@
 
 #include "application/VersionInfo.h"
 #include "controls/CHyperLink.h"
-#include "designer/DialogUnits.h"
+#include "controls/DialogUnits.h"
 #include "shell/ProgramSettings.h"
 
 #include <QApplication>

@@ -1,6 +1,7 @@
 #include "CLeftView.h"
 
 #include "browser/CompareThemeRows.h"
+#include "model/ThemeFile.h"
 #include "resources/ResourceIds.h"
 #include "resources/StringTable.h"
 #include "support/CDiskObject.h"
@@ -67,10 +68,7 @@ bool CLeftView::FillThemeList()
                         BuiltInKeyPrefix + record.name);
     }
     for (const QString& file : files) {
-        QString name = disk.FileNamePart(file);
-        const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-        if (dot >= 0)
-            name.truncate(dot);
+        const QString name = ThemeNameForPath(file);
         list.AddRow(name, FileType(), name, file);
     }
 

@@ -2,9 +2,9 @@
 
 #include "advice/PairAdvice.h"
 #include "controls/CXColorStatic.h"
+#include "controls/DialogUnits.h"
 #include "designer/CBannerPicture.h"
 #include "designer/CColourBar.h"
-#include "designer/DialogUnits.h"
 #include "designer/DocumentChecks.h"
 #include "designer/PreviewAsChoice.h"
 #include "preview/ScreenColours.h"

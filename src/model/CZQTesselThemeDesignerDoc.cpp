@@ -63,12 +63,10 @@ QString ThemeFilePath(const QString& chosen)
     CDiskObject disk;
     if (disk.ExtensionPart(chosen).toUpper() == QLatin1String("THM"))
         return chosen;
-    const QString fileName = disk.FileNamePart(chosen);
-    if (fileName.isEmpty())
+    if (disk.FileNamePart(chosen).isEmpty())
         return {};
-    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
-    return disk.DirectoryPart(chosen) + QDir::separator() +
-           (dot < 0 ? fileName : fileName.left(dot)) + QStringLiteral(".thm");
+    return disk.DirectoryPart(chosen) + QDir::separator() + ThemeNameForPath(chosen) +
+           QStringLiteral(".thm");
 }
 
 } // namespace
@@ -115,7 +113,7 @@ bool CZQTesselThemeDesignerDoc::OnNewDocument()
 {
     SetPathName(QString());
     SetModifiedFlag(false);
-    FillBuiltInThemes(m_table);
+    m_table = BuiltInThemes();
     LoadDefaultTheme();
     m_selectedRole = -1;
     ClearHistory();

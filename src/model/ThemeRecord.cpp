@@ -58,17 +58,20 @@ const Rgb BuiltInColours[ColourRoleCount][BuiltInThemeCount] = {
 
 } // namespace
 
-void FillBuiltInThemes(ThemeTable& table)
+const ThemeTable& BuiltInThemes()
 {
-    for (ThemeRecord& record : table)
-        record.used = false;
-    for (int slot = 0; slot < BuiltInThemeCount; ++slot) {
-        ThemeRecord& record = table[slot];
-        record.name = QString::fromLatin1(BuiltInNames[slot]);
-        for (int role = 0; role < ColourRoleCount; ++role) {
-            const Rgb& c = BuiltInColours[role][slot];
-            record.colours[role] = MakeColour(c.r, c.g, c.b);
+    static const ThemeTable table = [] {
+        ThemeTable built{};
+        for (int slot = 0; slot < BuiltInThemeCount; ++slot) {
+            ThemeRecord& record = built[slot];
+            record.name = QString::fromLatin1(BuiltInNames[slot]);
+            for (int role = 0; role < ColourRoleCount; ++role) {
+                const Rgb& c = BuiltInColours[role][slot];
+                record.colours[role] = MakeColour(c.r, c.g, c.b);
+            }
+            record.used = true;
         }
-        record.used = true;
-    }
+        return built;
+    }();
+    return table;
 }

@@ -23,5 +23,5 @@ inline constexpr int BuiltInThemeCount = 6;
 
 using ThemeTable = std::array<ThemeRecord, ThemeTableSize>;
 
-// Slots 0 to 5 get the six built-in themes, slots 6 to 9 stay empty and unused.
-void FillBuiltInThemes(ThemeTable& table);
+// The table of the six built-in themes in slots 0 to 5; slots 6 to 9 are empty and unused.
+const ThemeTable& BuiltInThemes();

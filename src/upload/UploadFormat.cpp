@@ -1,6 +1,7 @@
 #include "UploadFormat.h"
 
 #include "model/ColourRole.h"
+#include "model/HandsetColour.h"
 #include "support/FileReading.h"
 
 #include <QCoreApplication>
@@ -17,11 +18,6 @@ constexpr int ThemesLineFieldCount = 6;
 constexpr int ColourEntryLength = 9;
 constexpr int ColoursLineLength =
     UploadThemeCount * ColourRoleCount * ColourEntryLength + 3 /* "00," */ + 2 /* "00" */;
-
-int Scaled(int channel, int top)
-{
-    return int(channel * double(top) / 255.0 + 0.5);
-}
 
 bool IsUpperHexDigit(char c)
 {
@@ -63,12 +59,6 @@ UploadFileDecodeResult Refused(const QString& reason)
 
 } // namespace
 
-quint16 HandsetColour(ColourValue colour)
-{
-    return quint16((Scaled(RedOf(colour), 31) << 11) | (Scaled(GreenOf(colour), 63) << 5) |
-                   Scaled(BlueOf(colour), 31));
-}
-
 QString UploadColourEntry(ColourValue colour)
 {
     const quint16 handset = HandsetColour(colour);
@@ -76,14 +66,6 @@ QString UploadColourEntry(ColourValue colour)
         .arg(handset >> 8, 2, 16, QLatin1Char('0'))
         .arg(handset & 0xFF, 2, 16, QLatin1Char('0'))
         .toUpper();
-}
-
-ColourValue WidenHandsetColour(quint16 handset)
-{
-    const int red = (handset >> 11) & 0x1F;
-    const int green = (handset >> 5) & 0x3F;
-    const int blue = handset & 0x1F;
-    return MakeColour(red << 3 | red >> 2, green << 2 | green >> 4, blue << 3 | blue >> 2);
 }
 
 QString UploadThemeProblem(const UploadTheme& theme)

@@ -17,17 +17,9 @@ inline const QByteArray UploadHeaderLine =
     QByteArrayLiteral(":QKV434F4C4F55525448454D4EBC0000000000000000000000000000000000000000ZQ");
 inline const QByteArray UploadLineEnd = QByteArrayLiteral("\r\n");
 
-// The 16-bit handset colour of a colour value: red in the top 5 bits, green in the middle 6, blue
-// in the low 5, each channel rounded to the nearest step.
-quint16 HandsetColour(ColourValue colour);
-
 // The 9-character entry of one colour in line 3: the handset colour's two bytes and the constant
 // byte 17, each as two upper-case hexadecimal digits followed by a comma ("F8,00,17,").
 QString UploadColourEntry(ColourValue colour);
-
-// A handset colour as the panel shows it: each channel widened back to 8 bits by repeating its
-// high bits in the low bits.
-ColourValue WidenHandsetColour(quint16 handset);
 
 struct UploadTheme
 {

@@ -1,6 +1,8 @@
 #include "CUploadGenerate.h"
 
 #include "controls/CBrowseCtrl.h"
+#include "controls/DialogUnits.h"
+#include "model/ThemeFile.h"
 #include "support/CDiskObject.h"
 #include "support/StatusLog.h"
 #include "upload/ThemeSource.h"
@@ -14,17 +16,8 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
-
-// The dialog is laid out in dialog units: 1.5 pixels across and 1.625 down at 96 dpi.
-QRect DialogRect(int x, int y, int width, int height)
-{
-    const auto across = [](int units) { return int(std::lround(units * 1.5)); };
-    const auto down = [](int units) { return int(std::lround(units * 1.625)); };
-    return {across(x), down(y), across(width), down(height)};
-}
 
 QPushButton* MakeButton(const QString& text, const QRect& geometry, QWidget* parent)
 {
@@ -59,15 +52,6 @@ void MakeLabel(const QString& text, const QRect& geometry, QWidget* control, QWi
     const int height = std::max(geometry.height(), label->sizeHint().height());
     label->setGeometry(geometry.x(), geometry.y(), width, height);
     label->setBuddy(control);
-}
-
-// The display text of a theme file: its name without the last extension.
-QString ThemeFileDisplayName(const QString& path)
-{
-    CDiskObject disk;
-    const QString name = disk.FileNamePart(path);
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? name : name.left(dot);
 }
 
 } // namespace
@@ -132,7 +116,7 @@ void CUploadGenerate::FillThemeChoices()
     CDiskObject disk;
     disk.ListFilesMatching(ThemeFilePattern, m_themeDirectory, files);
     for (const QString& path : std::as_const(files))
-        append(ThemeFileDisplayName(path), path);
+        append(ThemeNameForPath(path), path);
 
     m_custom1->setCurrentIndex(m_sources.isEmpty() ? -1 : 0);
     m_custom2->setCurrentIndex(m_sources.isEmpty() ? -1 : 0);

@@ -4,7 +4,7 @@
 #include "advice/Contrast.h"
 #include "advice/DeviceColour.h"
 #include "advice/PairAdvice.h"
-#include "upload/UploadFormat.h"
+#include "model/HandsetColour.h"
 #include "validation/ColourDistance.h"
 
 #include <QTest>
@@ -19,8 +19,7 @@ namespace {
 
 ThemeColours BuiltIn(int index)
 {
-    ThemeTable table;
-    FillBuiltInThemes(table);
+    const ThemeTable& table = BuiltInThemes();
     return table[index].colours;
 }
 

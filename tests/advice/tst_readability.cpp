@@ -4,7 +4,7 @@
 #include "advice/DeviceColour.h"
 #include "advice/Readability.h"
 #include "advice/ThemeFix.h"
-#include "upload/UploadFormat.h"
+#include "model/HandsetColour.h"
 #include "validation/ColourDistance.h"
 
 #include <QTest>
@@ -21,15 +21,13 @@ using Kind = ReadabilityTarget::Kind;
 
 ThemeColours BuiltIn(int index)
 {
-    ThemeTable table;
-    FillBuiltInThemes(table);
+    const ThemeTable& table = BuiltInThemes();
     return table[index].colours;
 }
 
 QString BuiltInName(int index)
 {
-    ThemeTable table;
-    FillBuiltInThemes(table);
+    const ThemeTable& table = BuiltInThemes();
     return table[index].name;
 }
 

@@ -17,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -59,8 +58,7 @@ void PickTwoColours(CZQTesselThemeDesignerView& view)
 
 ThemeColours SmartWithTwoPicks()
 {
-    ThemeTable table{};
-    FillBuiltInThemes(table);
+    const ThemeTable& table = BuiltInThemes();
     ThemeColours colours = table[0].colours;
     colours[1] = MakeColour(FirstPick.red(), FirstPick.green(), FirstPick.blue());
     colours[4] = MakeColour(SecondPick.red(), SecondPick.green(), SecondPick.blue());
@@ -75,8 +73,7 @@ int EditThenWait(CZQTesselThemeDesignerApp& app, int argc, char** argv)
         return -1;
     const QString folder = QString::fromLocal8Bit(argv[2]);
     QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       folder + QStringLiteral("/store"));
+    TestHelpers::UseSettingsIn(folder + QStringLiteral("/store"));
     app.SetLogFolder(folder + QStringLiteral("/log"));
     app.SetRecoveryFolder(folder + QStringLiteral("/state"));
     if (!app.InitInstance(NoSplash()))
@@ -153,8 +150,7 @@ void TestApplication::restoreQuestionAtStart()
     QVERIFY(!CSplashWnd::Current());
     const CZQTesselThemeDesignerDoc& document = *App().Document();
     QCOMPARE(document.IsModified(), answer);
-    ThemeTable table{};
-    FillBuiltInThemes(table);
+    const ThemeTable& table = BuiltInThemes();
     QCOMPARE(document.EditedColours(), answer ? SmartWithTwoPicks() : table[0].colours);
     QCOMPARE(RecoveryCopyFiles(state).size(), answer ? 1 : 0);
     App().ExitInstance(0);

@@ -34,8 +34,9 @@ CommandLine Parse(const QStringList& arguments)
     return ParseCommandLine(QStringList{QStringLiteral("zq-tessel-theme-designer")} + arguments);
 }
 
-// Runs the program with its data and settings folders under the root.
-void RunDesigner(QProcess& program, const QString& root, const QStringList& arguments)
+// Runs the program with its data and settings folders under the root; false when it does not
+// end in time.
+bool RunDesigner(QProcess& program, const QString& root, const QStringList& arguments)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_DATA_HOME", root + "/data");
@@ -43,7 +44,7 @@ void RunDesigner(QProcess& program, const QString& root, const QStringList& argu
     environment.insert("XDG_RUNTIME_DIR", root);
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(ZQ_DESIGNER_PATH), arguments);
-    QVERIFY(program.waitForFinished(20000));
+    return program.waitForFinished(20000);
 }
 
 } // namespace
@@ -152,8 +153,7 @@ void TestApplication::namedFileOpens()
 {
     const QString path = WriteTheme(QStringLiteral("Deep Blue.thm"));
     QVERIFY(!path.isEmpty());
-    ThemeTable builtIns{};
-    FillBuiltInThemes(builtIns);
+    const ThemeTable& builtIns = BuiltInThemes();
 
     // Named as a file manager or a shell in its folder would name it.
     const QString startFolder = QDir::currentPath();
@@ -232,7 +232,7 @@ void TestApplication::programAnswersWithoutStarting()
     QFETCH(QString, errors);
 
     QProcess program;
-    RunDesigner(program, m_dir->path(), arguments);
+    QVERIFY(RunDesigner(program, m_dir->path(), arguments));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), status);
     QCOMPARE(QString::fromLocal8Bit(program.readAllStandardOutput()), output);
@@ -243,7 +243,7 @@ void TestApplication::programAnswersWithoutStarting()
 void TestApplication::programLogsUnreadableFile()
 {
     QProcess program;
-    RunDesigner(program, m_dir->path(), {m_dir->filePath("Missing.thm")});
+    QVERIFY(RunDesigner(program, m_dir->path(), {m_dir->filePath("Missing.thm")}));
     QCOMPARE(program.exitCode(), CZQTesselThemeDesignerApp::StartupFailedStatus);
     QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()),
              QStringLiteral("zq-tessel-theme-designer: cannot open \"%1\": No such "

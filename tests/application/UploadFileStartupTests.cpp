@@ -6,6 +6,7 @@
 #include "frame/CMainFrame.h"
 #include "frame/FramePrompts.h"
 #include "model/CZQTesselThemeDesignerDoc.h"
+#include "model/HandsetColour.h"
 #include "upload/UploadFile.h"
 #include "upload/UploadFormat.h"
 
@@ -35,8 +36,7 @@ void TestApplication::uploadFileOnCommandLine()
     QFETCH(int, pick);
     QFETCH(int, slot);
 
-    ThemeTable builtIns{};
-    FillBuiltInThemes(builtIns);
+    const ThemeTable& builtIns = BuiltInThemes();
     // The candy theme goes first so that the two halves differ from the new document's theme.
     const UploadResult written =
         GenerateUploadFile(builtIns, QStringLiteral("Internal - ZQ Smart"),

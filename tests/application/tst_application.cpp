@@ -2,12 +2,12 @@
 
 #include "application/CSplashWnd.h"
 #include "application/CZQTesselThemeDesignerApp.h"
+#include "common/TestHelpers.h"
 #include "model/ThemeFile.h"
 #include "model/ThemeRecord.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -18,11 +18,8 @@ void TestApplication::initTestCase()
 
 void TestApplication::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    const QString store = m_dir->filePath(QStringLiteral("store"));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, store);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, store + "-system");
+    m_dir = TestHelpers::FolderWithOwnSettings();
+    QVERIFY(m_dir);
     CSplashWnd::SetSplashAllowed(true);
     // No test meets the changes another one left behind.
     CZQTesselThemeDesignerApp& app = *static_cast<CZQTesselThemeDesignerApp*>(qApp);
@@ -61,8 +58,7 @@ QStringList TestApplication::LogMessages() const
 
 QString TestApplication::WriteTheme(const QString& fileName)
 {
-    ThemeTable table{};
-    FillBuiltInThemes(table);
+    const ThemeTable& table = BuiltInThemes();
     const QString path = m_dir->filePath(fileName);
     if (!WriteThemeFile(path, table[1].colours))
         return {};

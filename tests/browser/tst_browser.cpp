@@ -70,8 +70,8 @@ private slots:
     void deleteNamesFirstSelectedFileRow();
 
 private:
-    void WriteTheme(const QString& fileName);
-    void WriteOther(const QString& fileName);
+    bool WriteTheme(const QString& fileName);
+    bool WriteOther(const QString& fileName);
     QStringList Names() const;
     int RowOf(const QString& name) const;
     void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -111,16 +111,14 @@ void TestBrowser::cleanup()
     m_dir.reset();
 }
 
-void TestBrowser::WriteTheme(const QString& fileName)
+bool TestBrowser::WriteTheme(const QString& fileName)
 {
-    QVERIFY(WriteThemeFile(QDir(m_themeDirectory).filePath(fileName), Colours(0x102030)));
+    return bool(WriteThemeFile(QDir(m_themeDirectory).filePath(fileName), Colours(0x102030)));
 }
 
-void TestBrowser::WriteOther(const QString& fileName)
+bool TestBrowser::WriteOther(const QString& fileName)
 {
-    QFile file(QDir(m_themeDirectory).filePath(fileName));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("not a theme");
+    return TestHelpers::WriteBytes(QDir(m_themeDirectory).filePath(fileName), "not a theme");
 }
 
 QStringList TestBrowser::Names() const
@@ -223,9 +221,9 @@ void TestBrowser::rows()
     QFETCH(QStringList, otherFiles);
     QFETCH(QStringList, names);
     for (const QString& file : themeFiles)
-        WriteTheme(file);
+        QVERIFY(WriteTheme(file));
     for (const QString& file : otherFiles)
-        WriteOther(file);
+        QVERIFY(WriteOther(file));
     QDir(m_themeDirectory).mkdir(QStringLiteral("folder.thm"));
 
     QVERIFY(m_view->FillThemeList());
@@ -269,15 +267,15 @@ void TestBrowser::rebuildReportsNameColumnWidth()
     const int narrow = widths.takeLast().at(0).toInt();
     QVERIFY(narrow >= List().columnWidth(0));
 
-    WriteTheme(QStringLiteral("A rather long theme name that needs room to show.thm"));
+    QVERIFY(WriteTheme(QStringLiteral("A rather long theme name that needs room to show.thm")));
     QVERIFY(m_view->FillThemeList());
     QVERIFY(widths.takeLast().at(0).toInt() > narrow);
 }
 
 void TestBrowser::headerClicksFlipOrder()
 {
-    WriteTheme(QStringLiteral("Night.thm"));
-    WriteTheme(QStringLiteral(" x.thm"));
+    QVERIFY(WriteTheme(QStringLiteral("Night.thm")));
+    QVERIFY(WriteTheme(QStringLiteral(" x.thm")));
     QVERIFY(m_view->FillThemeList());
     const QStringList ascending = Names();
     QStringList descending = ascending;
@@ -319,8 +317,8 @@ void TestBrowser::selectingRowLoadsTheme()
     QFETCH(QString, title);
     QFETCH(bool, builtIn);
     QFETCH(QString, fileName);
-    WriteTheme(QStringLiteral("Night.thm"));
-    WriteTheme(QStringLiteral("a.b.thm"));
+    QVERIFY(WriteTheme(QStringLiteral("Night.thm")));
+    QVERIFY(WriteTheme(QStringLiteral("a.b.thm")));
     QVERIFY(m_view->FillThemeList());
 
     ClickRow(RowOf(row));
@@ -334,7 +332,7 @@ void TestBrowser::selectingRowLoadsTheme()
 
 void TestBrowser::listedFileIsOpenedAsListed()
 {
-    WriteTheme(QStringLiteral("Night.THM"));
+    QVERIFY(WriteTheme(QStringLiteral("Night.THM")));
     QVERIFY(m_view->FillThemeList());
     ClickRow(RowOf(QStringLiteral("Night")));
     QCOMPARE(m_document->PathName(), QDir(m_themeDirectory).filePath(QStringLiteral("Night.THM")));
@@ -352,7 +350,7 @@ void TestBrowser::clickingSelectedRowDoesNothing()
 
 void TestBrowser::extendingSelectionLoadsEachNewRow()
 {
-    WriteTheme(QStringLiteral("Night.thm"));
+    QVERIFY(WriteTheme(QStringLiteral("Night.thm")));
     QVERIFY(m_view->FillThemeList());
     QSignalSpy titles(m_document.get(), &Doc::TitleChanged);
 
@@ -382,7 +380,7 @@ void TestBrowser::documentUpdatesRebuildWithoutSelection()
 {
     QVERIFY(m_view->FillThemeList());
     ClickRow(RowOf(QStringLiteral("ZQ Candy")));
-    WriteTheme(QStringLiteral("Night.thm"));
+    QVERIFY(WriteTheme(QStringLiteral("Night.thm")));
 
     emit m_document->UpdateRequested(Doc::View::DesignerView);
     QCOMPARE(Names(), BuiltInNames + QStringList{"Night"});
@@ -393,7 +391,7 @@ void TestBrowser::documentUpdatesRebuildWithoutSelection()
 
 void TestBrowser::loadingFromListKeepsSelection()
 {
-    WriteTheme(QStringLiteral("Night.thm"));
+    QVERIFY(WriteTheme(QStringLiteral("Night.thm")));
     QVERIFY(m_view->FillThemeList());
     ClickRow(RowOf(QStringLiteral("Night")));
     ClickRow(RowOf(QStringLiteral("ZQ Candy")));
@@ -402,7 +400,7 @@ void TestBrowser::loadingFromListKeepsSelection()
 
 void TestBrowser::contextMenuOnlyForFileRows()
 {
-    WriteTheme(QStringLiteral("Night.thm"));
+    QVERIFY(WriteTheme(QStringLiteral("Night.thm")));
     QVERIFY(m_view->FillThemeList());
     QVERIFY(!m_view->HasContextMenu());
     ClickRow(RowOf(QStringLiteral("ZQ Smart")));
@@ -414,8 +412,8 @@ void TestBrowser::contextMenuOnlyForFileRows()
 
 void TestBrowser::deleteNamesFirstSelectedFileRow()
 {
-    WriteTheme(QStringLiteral("Night.thm"));
-    WriteTheme(QStringLiteral("Day.thm"));
+    QVERIFY(WriteTheme(QStringLiteral("Night.thm")));
+    QVERIFY(WriteTheme(QStringLiteral("Day.thm")));
     QVERIFY(m_view->FillThemeList());
     QSignalSpy requests(m_view.get(), &CLeftView::DeleteThemeFileRequested);
 

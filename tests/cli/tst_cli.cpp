@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 using Run = TestHelpers::ProgramRun;
@@ -14,17 +16,8 @@ using TestHelpers::ExpectZqthemeFailure;
 using TestHelpers::ReadBytes;
 using TestHelpers::ThemeLineWithFields;
 using TestHelpers::WriteBytes;
-
-Run Zqtheme(const QStringList& arguments, const QString& workingDirectory = {},
-            const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
-{
-    QProcess process;
-    process.setWorkingDirectory(workingDirectory);
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(ZQTHEME_PATH), arguments);
-    process.waitForFinished(30000);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
+using TestHelpers::Zqtheme;
+using TestHelpers::ZqthemeSetup;
 
 const QStringList BuiltInNames{"ZQ Smart",
                                "ZQ Colour Blind",
@@ -56,6 +49,9 @@ private slots:
     void helpRefuses();
     void unwritableExport();
     void check();
+    void checkSeveralSources_data();
+    void checkSeveralSources();
+    void commandsThatDoNotDrawNeedNoGui();
     void uploadSeriesAndDecode();
     void uploadDefaultsToTargetDirectorySetting();
     void uploadFailures_data();
@@ -110,7 +106,7 @@ void TestCli::exportWritesThePinnedLine()
     QTemporaryDir dir;
     const Run run = Zqtheme({QStringLiteral("export"), QStringLiteral("Internal - ZQ Smart"),
                              QStringLiteral("Smart.thm")},
-                            dir.path());
+                            ZqthemeSetup().InFolder(dir.path()));
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.out.isEmpty());
     QCOMPARE(ReadBytes(dir.filePath(QStringLiteral("Smart.thm"))),
@@ -171,9 +167,8 @@ void TestCli::badSources()
     for (const QStringList& arguments :
          {QStringList{QStringLiteral("line"), source},
           QStringList{QStringLiteral("export"), source, QStringLiteral("out.thm")}}) {
-        ExpectZqthemeFailure(Zqtheme(arguments, dir.path()), 2, messageHolds);
-        if (QTest::currentTestFailed())
-            return;
+        QVERIFY(ExpectZqthemeFailure(Zqtheme(arguments, ZqthemeSetup().InFolder(dir.path())), 2,
+                                     messageHolds));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("out.thm"))));
     }
 }
@@ -200,7 +195,7 @@ void TestCli::wrongArguments_data()
 void TestCli::wrongArguments()
 {
     QFETCH(QStringList, arguments);
-    ExpectZqthemeFailure(Zqtheme(arguments), 2, "", true);
+    QVERIFY(ExpectZqthemeFailure(Zqtheme(arguments), 2, "", true));
 }
 
 void TestCli::versionAndHelp()
@@ -258,7 +253,7 @@ void TestCli::helpRefuses()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, message);
-    ExpectZqthemeFailure(Zqtheme(arguments), 2, message, true);
+    QVERIFY(ExpectZqthemeFailure(Zqtheme(arguments), 2, message, true));
 }
 
 void TestCli::unwritableExport()
@@ -267,7 +262,7 @@ void TestCli::unwritableExport()
     const QString target = dir.filePath(QStringLiteral("no such folder/x.thm"));
     const Run run =
         Zqtheme({QStringLiteral("export"), QStringLiteral("Internal - ZQ Candy"), target});
-    ExpectZqthemeFailure(run, 1, "x.thm");
+    QVERIFY(ExpectZqthemeFailure(run, 1, "x.thm"));
     QVERIFY(!QFile::exists(target));
 }
 
@@ -289,6 +284,104 @@ void TestCli::check()
     QCOMPARE(invalid.exitCode, 1);
     QCOMPARE(invalid.out.count('\n'), 15);
     QVERIFY(invalid.out.contains("Distance 0 - Limit 15"));
+}
+
+void TestCli::checkSeveralSources_data()
+{
+    QTest::addColumn<QStringList>("sources");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<int>("errorLines");
+
+    const QString smart = QStringLiteral("Internal - ZQ Smart");
+    const QString candy = QStringLiteral("Internal - ZQ Candy");
+    const QString black = QStringLiteral("black.thm");
+    const QString missing = QStringLiteral("missing.thm");
+    QTest::newRow("all valid") << QStringList{smart, candy} << QStringList{} << 0 << 0;
+    QTest::newRow("an invalid one") << QStringList{smart, black, candy} << QStringList{} << 1 << 0;
+    QTest::newRow("an unreadable one beats an invalid one")
+        << QStringList{black, missing, smart} << QStringList{} << 2 << 1;
+    QTest::newRow("unreadable first") << QStringList{missing, smart} << QStringList{} << 2 << 1;
+    QTest::newRow("with every option")
+        << QStringList{candy, black, smart}
+        << QStringList{QStringLiteral("--device"), QStringLiteral("--advice"),
+                       QStringLiteral("--readable")}
+        << 1 << 0;
+}
+
+void TestCli::checkSeveralSources()
+{
+    QFETCH(QStringList, sources);
+    QFETCH(QStringList, options);
+    QFETCH(int, exitCode);
+    QFETCH(int, errorLines);
+
+    // Every colour black: every pair fails.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(WriteBytes(dir.filePath(QStringLiteral("black.thm")),
+                       ThemeLineWithFields(66, "Black", "ZQ", "0")));
+    const auto checkOf = [&](const QStringList& checked) {
+        return Zqtheme(QStringList{QStringLiteral("check")} + checked + options,
+                       ZqthemeSetup().InFolder(dir.path()));
+    };
+
+    // Each source's block as a run of its own prints it, in the order given.
+    QByteArray blocks;
+    int worst = 0;
+    for (const QString& source : sources) {
+        const Run alone = checkOf({source});
+        blocks += alone.out;
+        worst = std::max(worst, alone.exitCode);
+    }
+    const Run run = checkOf(sources);
+    QCOMPARE(run.out, blocks);
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(worst, exitCode);
+    QCOMPARE(run.err.count('\n'), errorLines);
+    if (errorLines > 0)
+        QVERIFY2(run.err.startsWith("zqtheme: cannot open theme file \"missing.thm\""),
+                 run.err.constData());
+}
+
+// zqtheme starts the GUI only to draw: every other command runs where no platform can be loaded
+// at all, which would end any program that starts the GUI.
+void TestCli::commandsThatDoNotDrawNeedNoGui()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
+    const ZqthemeSetup noGui = ZqthemeSetup().InFolder(dir.path()).WithEnvironment(environment);
+    const QString smart = QStringLiteral("Internal - ZQ Smart");
+    const QString candy = QStringLiteral("Internal - ZQ Candy");
+    const QString upload = QStringLiteral("Colour Theme - ZQ Smart - ZQ Candy.ccr");
+    const QList<QStringList> commands{
+        {QStringLiteral("builtins")},
+        {QStringLiteral("line"), smart},
+        {QStringLiteral("export"), candy, QStringLiteral("Candy.thm")},
+        {QStringLiteral("export"), candy, QStringLiteral("-")},
+        {QStringLiteral("check"), smart, QStringLiteral("Candy.thm"), QStringLiteral("--device"),
+         QStringLiteral("--advice"), QStringLiteral("--readable")},
+        {QStringLiteral("suggest"), smart, QStringLiteral("4")},
+        {QStringLiteral("fix"), smart, QStringLiteral("Fixed.thm")},
+        {QStringLiteral("upload"), smart, candy, QStringLiteral(".")},
+        {QStringLiteral("decode"), upload},
+        {QStringLiteral("verify"), upload, smart, candy},
+        {QStringLiteral("help")},
+    };
+    for (const QStringList& arguments : commands) {
+        const Run run = Zqtheme(arguments, noGui);
+        QVERIFY2(run.exitCode == 0 || run.exitCode == 1, qPrintable(arguments.join(' ')));
+        QVERIFY2(run.err.isEmpty(), run.err.constData());
+    }
+
+    // Drawing does start the GUI, so the platform that is not there stops it.
+    const Run render = Zqtheme(
+        {QStringLiteral("render"), smart, QStringLiteral("-o"), QStringLiteral("smart.png")},
+        noGui);
+    QVERIFY(render.exitCode != 0);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("smart.png"))));
 }
 
 void TestCli::uploadSeriesAndDecode()
@@ -346,7 +439,7 @@ void TestCli::uploadDefaultsToTargetDirectorySetting()
     const QString fileName = QStringLiteral("/Colour Theme - ZQ Smart - ZQ Candy.ccr");
 
     // No setting yet: its default, the home folder.
-    Run run = Zqtheme(arguments, {}, environment);
+    Run run = Zqtheme(arguments, ZqthemeSetup().WithEnvironment(environment));
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, "Created file " + (home.path() + fileName).toLocal8Bit() + " for upload.\n");
     QVERIFY(QFile::exists(home.path() + fileName));
@@ -356,7 +449,7 @@ void TestCli::uploadDefaultsToTargetDirectorySetting()
                          QSettings::IniFormat);
         stored.setValue(QStringLiteral("Settings/Target Directory"), target.path());
     }
-    run = Zqtheme(arguments, {}, environment);
+    run = Zqtheme(arguments, ZqthemeSetup().WithEnvironment(environment));
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out,
              "Created file " + (target.path() + fileName).toLocal8Bit() + " for upload.\n");
@@ -368,8 +461,9 @@ void TestCli::uploadDefaultsToTargetDirectorySetting()
                          QSettings::IniFormat);
         stored.setValue(QStringLiteral("Settings/Target Directory"), QString());
     }
-    ExpectZqthemeFailure(Zqtheme(arguments, home.path(), environment), 2,
-                         "\"Target Directory\" setting is empty");
+    QVERIFY(ExpectZqthemeFailure(
+        Zqtheme(arguments, ZqthemeSetup().InFolder(home.path()).WithEnvironment(environment)), 2,
+        "\"Target Directory\" setting is empty"));
     QCOMPARE(QDir(home.path()).entryList(QDir::Files), QStringList{fileName.mid(1)});
 }
 
@@ -402,7 +496,8 @@ void TestCli::uploadFailures()
     QVERIFY(
         WriteBytes(dir.filePath(QStringLiteral("short.thm")), ThemeLineWithFields(65, "Short")));
 
-    ExpectZqthemeFailure(Zqtheme(arguments, dir.path()), exitCode, messageHolds);
+    QVERIFY(ExpectZqthemeFailure(Zqtheme(arguments, ZqthemeSetup().InFolder(dir.path())), exitCode,
+                                 messageHolds));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("short.thm")});
 }
 
@@ -421,7 +516,7 @@ void TestCli::decodeRefuses()
     const QString path = dir.filePath(QStringLiteral("x.ccr"));
     if (!content.isEmpty())
         QVERIFY(WriteBytes(path, content));
-    ExpectZqthemeFailure(Zqtheme({QStringLiteral("decode"), path}), 2, "x.ccr");
+    QVERIFY(ExpectZqthemeFailure(Zqtheme({QStringLiteral("decode"), path}), 2, "x.ccr"));
 }
 
 void TestCli::unreadableInputsAnswerAtOnce_data()
@@ -454,14 +549,12 @@ void TestCli::unreadableInputsAnswerAtOnce()
         QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {path}), 0);
 
     for (const QString& command : {QStringLiteral("line"), QStringLiteral("check")}) {
-        ExpectZqthemeFailure(Zqtheme({command, path}), 2, messageHolds);
-        if (QTest::currentTestFailed())
-            return;
+        QVERIFY(ExpectZqthemeFailure(Zqtheme({command, path}), 2, messageHolds));
     }
     // An upload file is never that long, so a long file is refused for its size.
-    ExpectZqthemeFailure(Zqtheme({QStringLiteral("decode"), path}), 2,
-                         kind == QLatin1String("long") ? QByteArray("larger than 262144 bytes")
-                                                       : messageHolds);
+    QVERIFY(ExpectZqthemeFailure(
+        Zqtheme({QStringLiteral("decode"), path}), 2,
+        kind == QLatin1String("long") ? QByteArray("larger than 262144 bytes") : messageHolds));
 }
 
 // Width and height from a PNG's header chunk; an invalid size when the bytes are no PNG.
@@ -504,7 +597,7 @@ void TestCli::render()
     QStringList arguments{QStringLiteral("render"), QStringLiteral("Internal - ZQ Candy")};
     if (!options.contains(QStringLiteral("-o")))
         arguments << QStringLiteral("-o") << QStringLiteral("shot.png");
-    const Run run = Zqtheme(arguments + options, dir.path());
+    const Run run = Zqtheme(arguments + options, ZqthemeSetup().InFolder(dir.path()));
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY(run.out.isEmpty());
     if (exitCode == 0) {

@@ -2,6 +2,7 @@
 #include "advice/ColourVision.h"
 #include "advice/Readability.h"
 #include "advice/ThemeFix.h"
+#include "common/TestHelpers.h"
 #include "model/ThemeFile.h"
 
 #include <QDir>
@@ -16,26 +17,13 @@ Q_DECLARE_METATYPE(ColourView)
 
 namespace {
 
-struct Run
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run Zqtheme(const QStringList& arguments, const QString& workingDirectory = {})
-{
-    QProcess process;
-    process.setWorkingDirectory(workingDirectory);
-    process.start(QStringLiteral(ZQTHEME_PATH), arguments);
-    process.waitForFinished(30000);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
+using Run = TestHelpers::ProgramRun;
+using TestHelpers::Zqtheme;
+using TestHelpers::ZqthemeSetup;
 
 ThemeColours Smart()
 {
-    ThemeTable table;
-    FillBuiltInThemes(table);
+    const ThemeTable& table = BuiltInThemes();
     return table[0].colours;
 }
 
@@ -183,7 +171,7 @@ void TestCliAdvice::everyBuiltInTheme()
         const int kind = int(BuiltInSources.indexOf(source) % 4);
         const Run render = Zqtheme({"render", source, "-o", "shot.png", "--device", "--cvd",
                                     ColourViewKey(ColourView(int(ColourView::Protanopia) + kind))},
-                                   dir.path());
+                                   ZqthemeSetup().InFolder(dir.path()));
         QVERIFY2(render.exitCode == 0, qPrintable(source + render.err));
         QCOMPARE(QImage(dir.filePath("shot.png")).size(), QSize(480, 320));
     }
@@ -307,8 +295,7 @@ void TestCliAdvice::fixEveryBuiltInTheme_data()
 {
     QTest::addColumn<QString>("source");
     QTest::addColumn<ThemeColours>("colours");
-    ThemeTable table;
-    FillBuiltInThemes(table);
+    const ThemeTable& table = BuiltInThemes();
     for (const ThemeRecord& record : table) {
         if (record.used)
             QTest::addRow("%s", qPrintable(record.name))
@@ -383,7 +370,7 @@ void TestCliAdvice::fixRefusals()
     QFETCH(QByteArray, message);
 
     QTemporaryDir dir;
-    const Run run = Zqtheme(arguments, dir.path());
+    const Run run = Zqtheme(arguments, ZqthemeSetup().InFolder(dir.path()));
     QCOMPARE(run.exitCode, 2);
     QVERIFY(run.out.isEmpty());
     QVERIFY2(run.err.startsWith("zqtheme: "), run.err.constData());
@@ -395,7 +382,7 @@ void TestCliAdvice::usageNamesReadability()
 {
     const Run help = Zqtheme({"--help"});
     QCOMPARE(help.exitCode, 0);
-    QVERIFY(help.out.contains("check SOURCE [--device] [--advice] [--readable]"));
+    QVERIFY(help.out.contains("check SOURCE... [--device] [--advice] [--readable]"));
     QVERIFY(help.out.contains("  fix SOURCE FILE "));
 }
 
@@ -429,7 +416,7 @@ void TestCliAdvice::renderViews()
         const Run run = Zqtheme(QStringList{"render", WriteTheme(dir, "One", colours), "-o",
                                             "shot.png", "--thumbnail"} +
                                     options,
-                                dir.path());
+                                ZqthemeSetup().InFolder(dir.path()));
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.err.isEmpty(), run.err.constData());
         ColourValue seen = colour;
@@ -486,7 +473,7 @@ void TestCliAdvice::refusals()
     QFETCH(QByteArray, message);
 
     QTemporaryDir dir;
-    const Run run = Zqtheme(arguments, dir.path());
+    const Run run = Zqtheme(arguments, ZqthemeSetup().InFolder(dir.path()));
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY(run.out.isEmpty());
     QVERIFY2(run.err.startsWith("zqtheme: "), run.err.constData());

@@ -23,30 +23,10 @@ using TestHelpers::ExpectZqthemeFailure;
 using TestHelpers::FullFileSystem;
 using TestHelpers::ReadBytes;
 using TestHelpers::WriteBytes;
+using TestHelpers::Zqtheme;
+using TestHelpers::ZqthemeSetup;
 
 const QString Candy = QStringLiteral("Internal - ZQ Candy");
-
-// zqtheme with standard output sent to the file, or read back when there is none; under sh with
-// the shell's settings first when there are any.
-Run Zqtheme(const QStringList& arguments, const QString& standardOutput = {},
-            const QString& shellSettings = {})
-{
-    QProcess process;
-    if (!standardOutput.isEmpty())
-        process.setStandardOutputFile(standardOutput);
-    if (shellSettings.isEmpty()) {
-        process.start(QStringLiteral(ZQTHEME_PATH), arguments);
-    } else {
-        process.start(QStringLiteral("/bin/sh"),
-                      QStringList{QStringLiteral("-c"),
-                                  shellSettings + QStringLiteral("; exec \"$0\" \"$@\""),
-                                  QStringLiteral(ZQTHEME_PATH)} +
-                          arguments);
-    }
-    process.waitForFinished(30000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), process.readAllStandardError()};
-}
 
 QStringList EntriesOf(const QString& folder)
 {
@@ -120,7 +100,7 @@ void TestCliOutput::fullStandardOutput()
     arguments.replaceInStrings(QStringLiteral("%dir%"), dir.path());
     arguments.replaceInStrings(QStringLiteral("%invalid%"), m_invalidTheme);
     arguments.replaceInStrings(QStringLiteral("%upload%"), m_uploadFile);
-    const Run run = Zqtheme(arguments, QStringLiteral("/dev/full"));
+    const Run run = Zqtheme(arguments, ZqthemeSetup().OutputTo(QStringLiteral("/dev/full")));
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(
         run.err.endsWith("zqtheme: cannot write to standard output: No space left on device\n"),
@@ -180,7 +160,7 @@ void TestCliOutput::targetThatIsNoRegularFile()
                                       ? QStringList{command, Candy, target}
                                       : QStringList{command, Candy, QStringLiteral("-o"), target};
     const Run run = Zqtheme(arguments);
-    ExpectZqthemeFailure(run, 1, "not a regular file");
+    QVERIFY(ExpectZqthemeFailure(run, 1, "not a regular file"));
     QVERIFY(!QFileInfo(target).isFile());
     QCOMPARE(EntriesOf(dir.path()), QStringList{QStringLiteral("target")});
 #else
@@ -210,7 +190,7 @@ void TestCliOutput::fullDiskKeepsOldFile()
     QVERIFY(disk.Fill());
 
     const Run run = Zqtheme(arguments.replaceInStrings(QStringLiteral("%target%"), target));
-    ExpectZqthemeFailure(run, 1, "No space left on device");
+    QVERIFY(ExpectZqthemeFailure(run, 1, "No space left on device"));
     QCOMPARE(ReadBytes(target), QByteArray("what was there before"));
     QCOMPARE(EntriesOf(disk.FilePath(QString())), QStringList{fileName});
 }
@@ -221,9 +201,9 @@ void TestCliOutput::fileSizeLimitKeepsOldFile()
     const QString target = dir.filePath(QStringLiteral("Night.thm"));
     QVERIFY(WriteBytes(target, "old"));
     // No block may be written: the new line does not fit, the old one must stay.
-    const Run run =
-        Zqtheme({QStringLiteral("export"), Candy, target}, {}, QStringLiteral("ulimit -f 0"));
-    ExpectZqthemeFailure(run, 1, "Night.thm");
+    const Run run = Zqtheme({QStringLiteral("export"), Candy, target},
+                            ZqthemeSetup().UnderShell(QStringLiteral("ulimit -f 0")));
+    QVERIFY(ExpectZqthemeFailure(run, 1, "Night.thm"));
     QCOMPARE(ReadBytes(target), QByteArray("old"));
     QCOMPARE(EntriesOf(dir.path()), QStringList{QStringLiteral("Night.thm")});
 }
@@ -235,7 +215,7 @@ void TestCliOutput::uploadOnFullDiskLeavesNothing()
         QSKIP("mounting a small file system needs root");
     QVERIFY(disk.Fill());
     const Run run = Zqtheme({QStringLiteral("upload"), Candy, Candy, disk.FilePath(QString())});
-    ExpectZqthemeFailure(run, 1, "No space left on device");
+    QVERIFY(ExpectZqthemeFailure(run, 1, "No space left on device"));
     QVERIFY(EntriesOf(disk.FilePath(QString())).isEmpty());
 }
 

@@ -12,19 +12,12 @@ using Run = TestHelpers::ProgramRun;
 using TestHelpers::ExpectZqthemeFailure;
 using TestHelpers::ReadBytes;
 using TestHelpers::WriteBytes;
+using TestHelpers::Zqtheme;
+using TestHelpers::ZqthemeSetup;
 
 const QString Smart = QStringLiteral("Internal - ZQ Smart");
 const QString Candy = QStringLiteral("Internal - ZQ Candy");
 const QString UploadName = QStringLiteral("Colour Theme - ZQ Smart - ZQ Candy.ccr");
-
-Run Zqtheme(const QStringList& arguments, const QString& workingDirectory = {})
-{
-    QProcess process;
-    process.setWorkingDirectory(workingDirectory);
-    process.start(QStringLiteral(ZQTHEME_PATH), arguments);
-    process.waitForFinished(30000);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
 
 // Width and height from a PNG's header chunk; an invalid size when the bytes are no PNG.
 QSize PngSize(const QByteArray& png)
@@ -125,7 +118,7 @@ void TestCliUploadFiles::verifyRefusesAChangedByte()
 
     const Run run = Zqtheme({QStringLiteral("verify"), Upload(), Smart, Candy});
     if (out.isEmpty()) {
-        ExpectZqthemeFailure(run, 1, "is not an upload file");
+        QVERIFY(ExpectZqthemeFailure(run, 1, "is not an upload file"));
         return;
     }
     QCOMPARE(run.exitCode, 1);
@@ -154,8 +147,9 @@ void TestCliUploadFiles::verifyWrongInput()
     QFETCH(QByteArray, messageHolds);
     QFETCH(bool, withUsage);
     arguments.replaceInStrings(QStringLiteral("UPLOAD"), Upload());
-    ExpectZqthemeFailure(Zqtheme(QStringList{QStringLiteral("verify")} + arguments, m_dir->path()),
-                         2, messageHolds, withUsage);
+    QVERIFY(ExpectZqthemeFailure(Zqtheme(QStringList{QStringLiteral("verify")} + arguments,
+                                         ZqthemeSetup().InFolder(m_dir->path())),
+                                 2, messageHolds, withUsage));
 }
 
 void TestCliUploadFiles::uploadFileSources_data()
@@ -247,9 +241,8 @@ void TestCliUploadFiles::badUploadFileSources()
     };
     const QStringList before = QDir(m_dir->path()).entryList(QDir::Files);
     for (const QStringList& arguments : commands) {
-        ExpectZqthemeFailure(Zqtheme(arguments, m_dir->path()), 2, messageHolds);
-        if (QTest::currentTestFailed())
-            return;
+        QVERIFY(ExpectZqthemeFailure(Zqtheme(arguments, ZqthemeSetup().InFolder(m_dir->path())), 2,
+                                     messageHolds));
     }
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), before);
 }
@@ -277,10 +270,10 @@ void TestCliUploadFiles::renderSize()
     const Run run = Zqtheme(QStringList{QStringLiteral("render"), Candy, QStringLiteral("-o"),
                                         QStringLiteral("shot.png")} +
                                 options,
-                            m_dir->path());
+                            ZqthemeSetup().InFolder(m_dir->path()));
     const QString png = m_dir->filePath(QStringLiteral("shot.png"));
     if (!size.isValid()) {
-        ExpectZqthemeFailure(run, 2, "--size", true);
+        QVERIFY(ExpectZqthemeFailure(run, 2, "--size", true));
         QVERIFY(!QFile::exists(png));
         return;
     }

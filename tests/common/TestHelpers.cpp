@@ -26,9 +26,16 @@ std::unique_ptr<QTemporaryDir> FolderWithOwnSettings()
     auto folder = std::make_unique<QTemporaryDir>();
     if (!folder->isValid())
         return nullptr;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       folder->filePath(QStringLiteral("store")));
+    UseSettingsIn(folder->filePath(QStringLiteral("store")));
     return folder;
+}
+
+void UseSettingsIn(const QString& store)
+{
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, store);
+        QSettings::setPath(format, QSettings::SystemScope, store + QStringLiteral("-system"));
+    }
 }
 
 QString MakeFolderIn(const QTemporaryDir& folder, const QString& name)
@@ -86,16 +93,45 @@ bool FullFileSystem::Fill()
     return full;
 }
 
-void ExpectZqthemeFailure(const ProgramRun& run, int exitCode, const QByteArray& messageHolds,
+ProgramRun Zqtheme(const QStringList& arguments, const ZqthemeSetup& setup)
+{
+    const QString program = setup.program.isEmpty() ? QStringLiteral(ZQTHEME_PATH) : setup.program;
+    QProcess process;
+    process.setWorkingDirectory(setup.workingDirectory);
+    process.setProcessEnvironment(setup.environment);
+    if (!setup.standardOutputFile.isEmpty())
+        process.setStandardOutputFile(setup.standardOutputFile);
+    if (setup.shellSettings.isEmpty())
+        process.start(program, arguments);
+    else
+        process.start(QStringLiteral("/bin/sh"),
+                      QStringList{QStringLiteral("-c"),
+                                  setup.shellSettings + QStringLiteral("; exec \"$0\" \"$@\""),
+                                  program} +
+                          arguments);
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+bool ExpectZqthemeFailure(const ProgramRun& run, int exitCode, const QByteArray& messageHolds,
                           bool withUsage)
 {
-    QCOMPARE(run.exitCode, exitCode);
-    QVERIFY2(run.out.isEmpty(), run.out.constData());
-    QVERIFY2(run.err.startsWith("zqtheme: "), run.err.constData());
-    const QByteArray firstLine = run.err.left(run.err.indexOf('\n'));
-    QVERIFY2(firstLine.contains(messageHolds), run.err.constData());
-    const QByteArray rest = run.err.mid(firstLine.size());
-    QCOMPARE(rest, withUsage ? QByteArray("\nTry 'zqtheme --help'.\n") : QByteArray("\n"));
+    // The checks report through QTest; the result says whether all of them held.
+    [&] {
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.out.isEmpty(), run.out.constData());
+        QVERIFY2(run.err.startsWith("zqtheme: "), run.err.constData());
+        const QByteArray firstLine = run.err.left(run.err.indexOf('\n'));
+        QVERIFY2(firstLine.contains(messageHolds), run.err.constData());
+        const QByteArray rest = run.err.mid(firstLine.size());
+        QCOMPARE(rest, withUsage ? QByteArray("\nTry 'zqtheme --help'.\n") : QByteArray("\n"));
+    }();
+    return !QTest::currentTestFailed();
 }
 
 } // namespace TestHelpers

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -15,10 +17,13 @@ QByteArray ReadBytes(const QString& path);
 // Writes the bytes, replacing the file; false when that fails.
 bool WriteBytes(const QString& path, const QByteArray& bytes);
 
-// A new temporary folder whose "store" holds the per-user settings from now on, so that what a
-// test case saves reaches neither the user's settings nor the next case; null when no folder can
-// be made.
+// A new temporary folder whose "store" holds the per-user settings from now on (and
+// "store-system" the machine's), so that what a test case saves reaches neither the user's
+// settings nor the next case; null when no folder can be made.
 std::unique_ptr<QTemporaryDir> FolderWithOwnSettings();
+// Points the settings at the store folder as FolderWithOwnSettings does, for a folder that the
+// test already has (a child process is handed its parent's).
+void UseSettingsIn(const QString& store);
 // A new empty folder of that name in the folder; its path, or empty when it cannot be made.
 QString MakeFolderIn(const QTemporaryDir& folder, const QString& name);
 
@@ -52,16 +57,58 @@ private:
 
 struct ProgramRun
 {
-    int exitCode = -1;
+    int exitCode = -1; // -1 when the program did not start, crashed or did not end in time
     QByteArray out;
     QByteArray err;
 };
 
+// How Zqtheme runs the program: a plain run unless a setter says otherwise.
+struct ZqthemeSetup
+{
+    ZqthemeSetup& InFolder(const QString& folder)
+    {
+        workingDirectory = folder;
+        return *this;
+    }
+    ZqthemeSetup& WithEnvironment(const QProcessEnvironment& variables)
+    {
+        environment = variables;
+        return *this;
+    }
+    // Standard output goes to the file instead of being read back.
+    ZqthemeSetup& OutputTo(const QString& file)
+    {
+        standardOutputFile = file;
+        return *this;
+    }
+    // Shell commands that run first, under sh, such as a limit ("ulimit -f 0").
+    ZqthemeSetup& UnderShell(const QString& settings)
+    {
+        shellSettings = settings;
+        return *this;
+    }
+    // Another zqtheme, such as an installed one, instead of the one of this build.
+    ZqthemeSetup& Program(const QString& path)
+    {
+        program = path;
+        return *this;
+    }
+
+    QString workingDirectory;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QString standardOutputFile;
+    QString shellSettings;
+    QString program;
+};
+
+// One run of zqtheme with the arguments, as every zqtheme test runs it.
+ProgramRun Zqtheme(const QStringList& arguments, const ZqthemeSetup& setup = {});
+
 // A zqtheme run that failed as every failure must: the exit status, nothing on stdout, and one
 // line on stderr that starts with "zqtheme: " and holds the text. With usage, the line
-// "Try 'zqtheme --help'." follows it. Reports through QTest; check QTest::currentTestFailed()
-// afterwards.
-void ExpectZqthemeFailure(const ProgramRun& run, int exitCode, const QByteArray& messageHolds,
+// "Try 'zqtheme --help'." follows it. Reports what differs through QTest and returns whether the
+// run failed so.
+bool ExpectZqthemeFailure(const ProgramRun& run, int exitCode, const QByteArray& messageHolds,
                           bool withUsage = false);
 
 } // namespace TestHelpers

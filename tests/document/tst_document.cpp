@@ -124,7 +124,7 @@ private:
     // A document showing a file theme that has one unsaved change.
     QString OpenModifiedFileTheme();
 
-    QTemporaryDir m_settingsDir;
+    std::unique_ptr<QTemporaryDir> m_settingsDir;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ScriptedPrompts> m_prompts;
     std::unique_ptr<Doc> m_doc;
@@ -134,9 +134,8 @@ private:
 void TestDocument::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(m_settingsDir.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
+    m_settingsDir = TestHelpers::FolderWithOwnSettings();
+    QVERIFY(m_settingsDir);
 }
 
 void TestDocument::init()
@@ -205,8 +204,7 @@ void TestDocument::startUpLoadsDefaultTheme()
     connect(&doc, &Doc::UpdateRequested, this, [&](View v) { updates << v; });
     QVERIFY(doc.OnNewDocument());
 
-    ThemeTable builtIns;
-    FillBuiltInThemes(builtIns);
+    const ThemeTable& builtIns = BuiltInThemes();
     QCOMPARE(doc.Table(), builtIns);
     QCOMPARE(doc.EditedColours(), builtIns[0].colours);
     QCOMPARE(doc.EditedColours()[RoleIndex(ColourRole::MenuItemText)], MakeColour(255, 100, 0));
@@ -983,7 +981,6 @@ void TestDocument::documentRecordsOpenedAndSavedFiles()
     QCOMPARE(changes, 3);
 }
 
-QTEST_GUILESS_MAIN(TestDocument)
 void TestDocument::initialUpdateOnlyForFrameworkCommands_data()
 {
     QTest::addColumn<QString>("step");
@@ -1027,4 +1024,5 @@ void TestDocument::initialUpdateOnlyForFrameworkCommands()
     QCOMPARE(count, initialUpdates);
 }
 
+QTEST_GUILESS_MAIN(TestDocument)
 #include "tst_document.moc"

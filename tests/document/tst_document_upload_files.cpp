@@ -1,4 +1,5 @@
 #include "model/CZQTesselThemeDesignerDoc.h"
+#include "model/HandsetColour.h"
 #include "model/ThemeFile.h"
 #include "upload/UploadFile.h"
 #include "upload/UploadFileThemes.h"
@@ -23,13 +24,6 @@ namespace {
 using ScriptedPrompts = TestHelpers::ScriptedPrompts<>;
 
 const QString AskSaveTheme = QStringLiteral("ask|ZQTesselThemeDesigner|Save changes to the theme?");
-
-ThemeTable BuiltIns()
-{
-    ThemeTable table{};
-    FillBuiltInThemes(table);
-    return table;
-}
 
 ThemeColours Shown(const ThemeColours& colours)
 {
@@ -71,7 +65,7 @@ private slots:
 
 private:
     // A document showing ZQ Smart with one unsaved, undoable change.
-    void ModifyBuiltIn();
+    bool ModifyBuiltIn();
     void Open(Way way, const QString& path);
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -90,7 +84,7 @@ void TestDocumentUploadFiles::init()
     m_dir = TestHelpers::FolderWithOwnSettings();
     QVERIFY(m_dir);
     const UploadResult written =
-        GenerateUploadFile(BuiltIns(), QStringLiteral("Internal - ZQ Smart"),
+        GenerateUploadFile(BuiltInThemes(), QStringLiteral("Internal - ZQ Smart"),
                            QStringLiteral("Internal - ZQ Candy"), m_dir->path());
     QVERIFY(written);
     // Upper-case extensions are upload files too.
@@ -113,11 +107,13 @@ void TestDocumentUploadFiles::cleanup()
     m_dir.reset();
 }
 
-void TestDocumentUploadFiles::ModifyBuiltIn()
+bool TestDocumentUploadFiles::ModifyBuiltIn()
 {
     m_doc->SetSelectedRole(3);
-    QVERIFY(m_doc->SetColour(3, 0x123456));
+    if (!m_doc->SetColour(3, 0x123456))
+        return false;
     m_doc->SetModifiedFlag(true);
+    return true;
 }
 
 void TestDocumentUploadFiles::Open(Way way, const QString& path)
@@ -154,7 +150,7 @@ void TestDocumentUploadFiles::opensTheChosenTheme()
     QFETCH(Way, way);
     QFETCH(int, pick);
 
-    ModifyBuiltIn();
+    QVERIFY(ModifyBuiltIn());
     QSignalSpy initial(m_doc.get(), &Doc::InitialUpdateRequested);
     QSignalSpy titles(m_doc.get(), &Doc::TitleChanged);
     m_prompts->answers = {false};
@@ -170,7 +166,7 @@ void TestDocumentUploadFiles::opensTheChosenTheme()
                             "you want to open?|Custom 1: ZQ Smart|Custom 2: ZQ Candy");
     QCOMPARE(m_prompts->asked, asked);
 
-    const ThemeRecord chosen = BuiltIns()[pick == 0 ? 0 : 2];
+    const ThemeRecord chosen = BuiltInThemes()[pick == 0 ? 0 : 2];
     QCOMPARE(m_doc->EditedColours(), Shown(chosen.colours));
     QVERIFY(m_doc->PathName().isEmpty());
     QVERIFY(!m_doc->IsBuiltInLoaded());
@@ -189,7 +185,7 @@ void TestDocumentUploadFiles::opensTheChosenTheme()
 
 void TestDocumentUploadFiles::cancelledChoiceChangesNothing()
 {
-    ModifyBuiltIn();
+    QVERIFY(ModifyBuiltIn());
     const ThemeColours before = m_doc->EditedColours();
     QSignalSpy updates(m_doc.get(), &Doc::UpdateRequested);
     QSignalSpy initial(m_doc.get(), &Doc::InitialUpdateRequested);
@@ -257,7 +253,7 @@ void TestDocumentUploadFiles::openedThemeIsSavedAsThemeFile()
     const QString saved = m_dir->filePath(QStringLiteral("Kept.thm"));
     const ThemeFileReadResult read = ReadThemeFile(saved);
     QVERIFY(read);
-    QCOMPARE(read.colours, Shown(BuiltIns()[2].colours));
+    QCOMPARE(read.colours, Shown(BuiltInThemes()[2].colours));
     QCOMPARE(m_doc->PathName(), saved);
     QVERIFY(!m_doc->IsModified());
     QVERIFY(!m_doc->IsBuiltInLoaded());
@@ -266,15 +262,15 @@ void TestDocumentUploadFiles::openedThemeIsSavedAsThemeFile()
 void TestDocumentUploadFiles::droppedThemeFileOpensAsFileOpenDoes()
 {
     const QString path = m_dir->filePath(QStringLiteral("Candy.thm"));
-    QVERIFY(WriteThemeFile(path, BuiltIns()[2].colours));
-    ModifyBuiltIn();
+    QVERIFY(WriteThemeFile(path, BuiltInThemes()[2].colours));
+    QVERIFY(ModifyBuiltIn());
     QSignalSpy initial(m_doc.get(), &Doc::InitialUpdateRequested);
     m_prompts->answers = {false};
 
     m_doc->OpenDroppedFile(path);
 
     QCOMPARE(m_prompts->asked, QStringList{AskSaveTheme});
-    QCOMPARE(m_doc->EditedColours(), BuiltIns()[2].colours);
+    QCOMPARE(m_doc->EditedColours(), BuiltInThemes()[2].colours);
     QCOMPARE(m_doc->PathName(), path);
     QVERIFY(!m_doc->IsModified());
     QCOMPARE(initial.size(), 1);

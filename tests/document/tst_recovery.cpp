@@ -11,7 +11,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,13 +65,13 @@ private slots:
 
 private:
     // Two colour changes, as the designer view applies them.
-    void MakeTwoChanges();
+    bool MakeTwoChanges();
     QStringList Copies() const
     {
         return RecoveryCopyFiles(m_dir->filePath(QStringLiteral("state")));
     }
 
-    QTemporaryDir m_settingsDir;
+    std::unique_ptr<QTemporaryDir> m_settingsDir;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ScriptedPrompts> m_prompts;
     std::unique_ptr<Doc> m_doc;
@@ -82,8 +81,8 @@ private:
 void TestRecovery::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(m_settingsDir.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
+    m_settingsDir = TestHelpers::FolderWithOwnSettings();
+    QVERIFY(m_settingsDir);
 }
 
 void TestRecovery::init()
@@ -107,14 +106,17 @@ void TestRecovery::cleanup()
     m_dir.reset();
 }
 
-void TestRecovery::MakeTwoChanges()
+bool TestRecovery::MakeTwoChanges()
 {
     m_doc->SetSelectedRole(1);
-    QVERIFY(m_doc->SetColour(1, FirstChange));
+    if (!m_doc->SetColour(1, FirstChange))
+        return false;
     m_doc->SetModifiedFlag(true);
     m_doc->SetSelectedRole(4);
-    QVERIFY(m_doc->SetColour(4, SecondChange));
+    if (!m_doc->SetColour(4, SecondChange))
+        return false;
     m_doc->SetModifiedFlag(true);
+    return true;
 }
 
 void TestRecovery::copyRoundTrips()
@@ -170,7 +172,7 @@ void TestRecovery::damagedCopiesAreRefused()
 
 void TestRecovery::copyIsWrittenShortlyAfterChanges()
 {
-    MakeTwoChanges();
+    QVERIFY(MakeTwoChanges());
     // Not while the change is being drawn, but soon after.
     QVERIFY(Copies().isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(Copies().size(), 1, 5 * RecoveryKeeper::WriteDelayMs);
@@ -202,7 +204,7 @@ void TestRecovery::howChangesEnd()
     QFETCH(QString, ending);
     QFETCH(bool, kept);
 
-    MakeTwoChanges();
+    QVERIFY(MakeTwoChanges());
     const ThemeColours changed = m_doc->EditedColours();
     if (ending == QLatin1String("save as")) {
         m_prompts->files = {m_dir->filePath(QStringLiteral("Kept.thm"))};
@@ -232,7 +234,7 @@ void TestRecovery::howChangesEnd()
 
 void TestRecovery::changesLeftBehindKeepTheirCopy()
 {
-    MakeTwoChanges();
+    QVERIFY(MakeTwoChanges());
     m_doc->SetThemeValid(false);
     QVERIFY(m_doc->OnFileNew());
     m_doc->SetThemeValid(true);
@@ -289,7 +291,7 @@ void TestRecovery::saveOnFullDiskWarnsAndKeepsEverything()
     const QByteArray before = TestHelpers::ReadBytes(path);
     QVERIFY(m_doc->OnOpenDocument(path));
     m_doc->SetThemeValid(true);
-    MakeTwoChanges();
+    QVERIFY(MakeTwoChanges());
     QVERIFY(disk.Fill());
 
     QVERIFY(!m_doc->OnFileSave());

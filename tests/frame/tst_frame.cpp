@@ -61,8 +61,7 @@ public:
 // Colours that pass the checks: those of a built-in theme other than the default.
 ThemeColours FileColours()
 {
-    ThemeTable table{};
-    FillBuiltInThemes(table);
+    const ThemeTable& table = BuiltInThemes();
     return table[1].colours;
 }
 
@@ -159,10 +158,11 @@ private slots:
     void layoutRestoredAtNextStart();
 
 private:
-    void CreateFrame();
+    // Each step's helper returns whether it succeeded, so that a test stops at a failed step.
+    bool CreateFrame();
     QString ThemePath(const QString& fileName) const;
-    void WriteTheme(const QString& fileName);
-    void OpenValidFile(const QString& fileName);
+    bool WriteTheme(const QString& fileName);
+    bool OpenValidFile(const QString& fileName);
     QStringList ListedNames();
     QVariant Stored(const QString& key) const;
 
@@ -201,12 +201,12 @@ void TestFrame::cleanup()
     m_dir.reset();
 }
 
-void TestFrame::CreateFrame()
+bool TestFrame::CreateFrame()
 {
     m_frame = std::make_unique<CMainFrame>(*m_document);
     m_frame->SetPrompts(&m_prompts);
     m_frame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+    return QTest::qWaitForWindowExposed(m_frame.get());
 }
 
 QString TestFrame::ThemePath(const QString& fileName) const
@@ -214,15 +214,14 @@ QString TestFrame::ThemePath(const QString& fileName) const
     return QDir(m_themeDirectory).filePath(fileName);
 }
 
-void TestFrame::WriteTheme(const QString& fileName)
+bool TestFrame::WriteTheme(const QString& fileName)
 {
-    QVERIFY(WriteThemeFile(ThemePath(fileName), FileColours()));
+    return bool(WriteThemeFile(ThemePath(fileName), FileColours()));
 }
 
-void TestFrame::OpenValidFile(const QString& fileName)
+bool TestFrame::OpenValidFile(const QString& fileName)
 {
-    QVERIFY(m_document->OpenDocumentFile(ThemePath(fileName)));
-    QVERIFY(m_document->IsThemeValid());
+    return m_document->OpenDocumentFile(ThemePath(fileName)) && m_document->IsThemeValid();
 }
 
 QStringList TestFrame::ListedNames()
@@ -264,7 +263,7 @@ void TestFrame::menus()
 {
     QFETCH(QString, title);
     QFETCH(QStringList, items);
-    CreateFrame();
+    QVERIFY(CreateFrame());
     QStringList titles;
     const QMenu* found = nullptr;
     for (const QAction* popup : m_frame->menuBar()->actions()) {
@@ -299,7 +298,7 @@ void TestFrame::keys()
 {
     QFETCH(int, command);
     QFETCH(QKeySequence, key);
-    CreateFrame();
+    QVERIFY(CreateFrame());
     QVERIFY(m_frame->Action(command));
     QCOMPARE(m_frame->Action(command)->shortcut(), key);
 }
@@ -327,7 +326,7 @@ void TestFrame::standardSecondKeys()
     QFETCH(QKeySequence, tableKey);
     QFETCH(QKeySequence, standardKey);
     QFETCH(QString, menuText);
-    CreateFrame();
+    QVERIFY(CreateFrame());
     UploadCommandScript upload;
     m_frame->SetUploadPrompts(&upload);
     QAction* action = m_frame->Action(command);
@@ -351,7 +350,7 @@ void TestFrame::standardSecondKeys()
 
 void TestFrame::toolbar()
 {
-    CreateFrame();
+    QVERIFY(CreateFrame());
     QCOMPARE(m_frame->StandardToolbar().windowTitle(), QStringLiteral("Standard"));
     QList<int> buttons;
     for (const QAction* action : m_frame->StandardToolbar().actions()) {
@@ -400,7 +399,7 @@ void TestFrame::prompts()
     QFETCH(int, command);
     QFETCH(QString, statusTip);
     QFETCH(QString, toolTip);
-    CreateFrame();
+    QVERIFY(CreateFrame());
     const QAction* action = m_frame->Action(command);
     QVERIFY(action);
     QCOMPARE(action->statusTip(), statusTip);
@@ -410,7 +409,7 @@ void TestFrame::prompts()
 
 void TestFrame::commandsOfLaterOwnersAreDisabled()
 {
-    CreateFrame();
+    QVERIFY(CreateFrame());
     QVERIFY(m_frame->Action(Ids::AppAbout));
     QVERIFY(!m_frame->Action(Ids::AppAbout)->isEnabled());
     QVERIFY(m_frame->Action(Ids::SelectThemeDirectory)->isEnabled());
@@ -418,7 +417,7 @@ void TestFrame::commandsOfLaterOwnersAreDisabled()
 
 void TestFrame::uploadCommandsReachTheirHandlers()
 {
-    CreateFrame();
+    QVERIFY(CreateFrame());
     UploadCommandScript upload;
     m_frame->SetUploadPrompts(&upload);
     for (int command : {Ids::GenerateUploadFile, Ids::UploadUsingUplinker, Ids::UserManual})
@@ -452,7 +451,7 @@ void TestFrame::uploadCommandsReachTheirHandlers()
 
 void TestFrame::readyWheneverIdle()
 {
-    CreateFrame();
+    QVERIFY(CreateFrame());
     const auto ready = [this] {
         for (const QLabel* label : m_frame->statusBar()->findChildren<QLabel*>()) {
             if (label->text() == QStringLiteral("Ready"))
@@ -472,16 +471,16 @@ void TestFrame::readyWheneverIdle()
 
 void TestFrame::title()
 {
-    CreateFrame();
+    QVERIFY(CreateFrame());
     QCOMPARE(m_frame->windowTitle(), SmartTitle);
-    WriteTheme(QStringLiteral("Night.thm"));
-    OpenValidFile(QStringLiteral("Night.thm"));
+    QVERIFY(WriteTheme(QStringLiteral("Night.thm")));
+    QVERIFY(OpenValidFile(QStringLiteral("Night.thm")));
     QCOMPARE(m_frame->windowTitle(), QStringLiteral("Night.thm - ZQ Tessel Theme Designer"));
 }
 
 void TestFrame::saveRules()
 {
-    CreateFrame();
+    QVERIFY(CreateFrame());
     QAction* save = m_frame->Action(Ids::FileSave);
     QAction* saveAs = m_frame->Action(Ids::FileSaveAs);
     QVERIFY(!save->isEnabled());
@@ -492,9 +491,9 @@ void TestFrame::saveRules()
     QVERIFY2(!save->isEnabled(), "a built-in theme is never saved over");
     QVERIFY(saveAs->isEnabled());
 
-    WriteTheme(QStringLiteral("Night.thm"));
+    QVERIFY(WriteTheme(QStringLiteral("Night.thm")));
     m_prompts.answers << false;
-    OpenValidFile(QStringLiteral("Night.thm"));
+    QVERIFY(OpenValidFile(QStringLiteral("Night.thm")));
     QVERIFY(!save->isEnabled());
     QVERIFY(m_document->SetColour(0, 0x654321));
     m_document->SetModifiedFlag(true);
@@ -513,7 +512,7 @@ void TestFrame::saveRules()
 
 void TestFrame::undoRedoFollowHistory()
 {
-    CreateFrame();
+    QVERIFY(CreateFrame());
     QAction* undo = m_frame->Action(Ids::EditUndo);
     QAction* redo = m_frame->Action(Ids::EditRedo);
     QVERIFY(!undo->isEnabled());
@@ -533,12 +532,12 @@ void TestFrame::undoRedoFollowHistory()
 
 void TestFrame::recentFilesInFileMenu()
 {
-    CreateFrame();
+    QVERIFY(CreateFrame());
     QVERIFY(!m_frame->Action(Ids::FileRecentFirst)->isEnabled());
-    WriteTheme(QStringLiteral("Night.thm"));
-    WriteTheme(QStringLiteral("Day.thm"));
-    OpenValidFile(QStringLiteral("Night.thm"));
-    OpenValidFile(QStringLiteral("Day.thm"));
+    QVERIFY(WriteTheme(QStringLiteral("Night.thm")));
+    QVERIFY(WriteTheme(QStringLiteral("Day.thm")));
+    QVERIFY(OpenValidFile(QStringLiteral("Night.thm")));
+    QVERIFY(OpenValidFile(QStringLiteral("Day.thm")));
 
     const QMenu* file = m_frame->menuBar()->actions().first()->menu();
     QStringList texts;
@@ -560,7 +559,7 @@ void TestFrame::recentFilesInFileMenu()
 void TestFrame::lookWrittenAtFirstStart()
 {
     QVERIFY(!Stored(QStringLiteral("Workspace/ApplicationLook")).isValid());
-    CreateFrame();
+    QVERIFY(CreateFrame());
     QCOMPARE(m_frame->ApplicationLook(), 218);
     QCOMPARE(Stored(QStringLiteral("Workspace/ApplicationLook")).toInt(), 218);
     QCOMPARE(m_frame->CurrentLook().visualManager, QStringLiteral("Office 2007 (aqua)"));
@@ -596,7 +595,7 @@ void TestFrame::storedLook()
     QFETCH(QString, style);
     QFETCH(bool, smartDocking);
     QVERIFY(WriteApplicationLook(look));
-    CreateFrame();
+    QVERIFY(CreateFrame());
     QCOMPARE(m_frame->ApplicationLook(), look);
     QCOMPARE(Stored(QStringLiteral("Workspace/ApplicationLook")).toInt(), look);
     QCOMPARE(m_frame->CurrentLook().visualManager, manager);
@@ -610,7 +609,7 @@ void TestFrame::selectThemeDirectory()
     const QString other = m_dir->filePath(QStringLiteral("other"));
     QVERIFY(QDir().mkpath(other));
     QVERIFY(WriteThemeFile(QDir(other).filePath(QStringLiteral("Elsewhere.thm")), FileColours()));
-    CreateFrame();
+    QVERIFY(CreateFrame());
     m_prompts.folders << other;
     m_frame->Action(Ids::SelectThemeDirectory)->trigger();
 
@@ -621,11 +620,11 @@ void TestFrame::selectThemeDirectory()
 
 void TestFrame::sameThemeDirectoryWritesNothingButRebuilds()
 {
-    CreateFrame();
+    QVERIFY(CreateFrame());
     // Taken from the store behind the setting's back: a write would put it back.
     UserSettings(QStringLiteral("ZQ"), QStringLiteral("ZQTesselThemeDesigner"))
         .remove(QStringLiteral("Settings/Theme Directory"));
-    WriteTheme(QStringLiteral("Night.thm"));
+    QVERIFY(WriteTheme(QStringLiteral("Night.thm")));
     QVERIFY(!ListedNames().contains(QStringLiteral("Night")));
 
     m_prompts.folders << m_themeDirectory;
@@ -636,8 +635,8 @@ void TestFrame::sameThemeDirectoryWritesNothingButRebuilds()
 
 void TestFrame::cancelledFolderChooserStillRebuilds()
 {
-    CreateFrame();
-    WriteTheme(QStringLiteral("Night.thm"));
+    QVERIFY(CreateFrame());
+    QVERIFY(WriteTheme(QStringLiteral("Night.thm")));
     m_frame->SelectThemeDirectory();
     QCOMPARE(m_frame->ThemeDirectorySetting().GetValue(), m_themeDirectory);
     QVERIFY(ListedNames().contains(QStringLiteral("Night")));
@@ -645,9 +644,9 @@ void TestFrame::cancelledFolderChooserStillRebuilds()
 
 void TestFrame::deleteMovesFileToTrash()
 {
-    WriteTheme(QStringLiteral("Night.thm"));
-    CreateFrame();
-    OpenValidFile(QStringLiteral("Night.thm"));
+    QVERIFY(WriteTheme(QStringLiteral("Night.thm")));
+    QVERIFY(CreateFrame());
+    QVERIFY(OpenValidFile(QStringLiteral("Night.thm")));
     m_frame->DeleteThemeFile(QStringLiteral("Night"));
 
     QVERIFY(!QFile::exists(ThemePath(QStringLiteral("Night.thm"))));
@@ -661,11 +660,11 @@ void TestFrame::deleteMovesFileToTrash()
 
 void TestFrame::deleteKeepsWriteProtectedFile()
 {
-    WriteTheme(QStringLiteral("Night.thm"));
+    QVERIFY(WriteTheme(QStringLiteral("Night.thm")));
     QVERIFY(QFile::setPermissions(ThemePath(QStringLiteral("Night.thm")),
                                   QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-    CreateFrame();
-    OpenValidFile(QStringLiteral("Night.thm"));
+    QVERIFY(CreateFrame());
+    QVERIFY(OpenValidFile(QStringLiteral("Night.thm")));
     m_frame->DeleteThemeFile(QStringLiteral("Night"));
 
     QVERIFY(QFile::exists(ThemePath(QStringLiteral("Night.thm"))));
@@ -676,8 +675,8 @@ void TestFrame::deleteKeepsWriteProtectedFile()
 
 void TestFrame::listSelectionLoadsIntoDocument()
 {
-    WriteTheme(QStringLiteral("Night.thm"));
-    CreateFrame();
+    QVERIFY(WriteTheme(QStringLiteral("Night.thm")));
+    QVERIFY(CreateFrame());
     CMFCSortListCtrl& list = m_frame->ThemeList().ListCtrl();
     const int row = int(ListedNames().indexOf(QStringLiteral("Night")));
     QVERIFY(row >= 0);
@@ -693,7 +692,7 @@ void TestFrame::listSelectionLoadsIntoDocument()
 
 void TestFrame::functionKeysMoveBetweenPanes()
 {
-    CreateFrame();
+    QVERIFY(CreateFrame());
     m_frame->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
     m_frame->ThemeList().setFocus();
@@ -716,7 +715,7 @@ void TestFrame::functionKeysMoveBetweenPanes()
 
 void TestFrame::toolbarButtonsReadTheirCommand()
 {
-    CreateFrame();
+    QVERIFY(CreateFrame());
     QAction* save = m_frame->Action(Ids::FileSave);
     QWidget* button = m_frame->StandardToolbar().widgetForAction(save);
     QVERIFY(button);
@@ -741,7 +740,7 @@ void TestFrame::toolbarButtonsReadTheirCommand()
 
 void TestFrame::barsContextMenu()
 {
-    CreateFrame();
+    QVERIFY(CreateFrame());
     const std::unique_ptr<QMenu> menu(m_frame->createPopupMenu());
     QStringList texts;
     for (const QAction* action : menu->actions())
@@ -752,7 +751,7 @@ void TestFrame::barsContextMenu()
 
 void TestFrame::customizeShowsAndHidesButtons()
 {
-    CreateFrame();
+    QVERIFY(CreateFrame());
     m_frame->Action(Ids::ToolbarCustomize)->trigger();
     auto* dialog = m_frame->findChild<CustomizeDialog*>();
     QVERIFY(dialog);
@@ -779,7 +778,7 @@ void TestFrame::customizeShowsAndHidesButtons()
     // The choices are kept for the next start.
     QVERIFY(m_frame->close());
     m_frame.reset();
-    CreateFrame();
+    QVERIFY(CreateFrame());
     QCOMPARE(m_frame->StandardToolbar().toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
     QVERIFY(!m_frame->StandardToolbar().actions().contains(m_frame->Action(Ids::AppAbout)));
     QVERIFY(m_frame->StandardToolbar().actions().contains(m_frame->Action(Ids::FileSave)));
@@ -795,9 +794,9 @@ void TestFrame::closingModifiedFileAsks_data()
 void TestFrame::closingModifiedFileAsks()
 {
     QFETCH(bool, yes);
-    WriteTheme(QStringLiteral("Night.thm"));
-    CreateFrame();
-    OpenValidFile(QStringLiteral("Night.thm"));
+    QVERIFY(WriteTheme(QStringLiteral("Night.thm")));
+    QVERIFY(CreateFrame());
+    QVERIFY(OpenValidFile(QStringLiteral("Night.thm")));
     QVERIFY(m_document->SetColour(0, 0x00ff00));
     m_document->SetModifiedFlag(true);
 
@@ -811,7 +810,7 @@ void TestFrame::closingModifiedFileAsks()
 
 void TestFrame::closingModifiedBuiltInAsksAboutTheTheme()
 {
-    CreateFrame();
+    QVERIFY(CreateFrame());
     QVERIFY(m_document->SetColour(0, 0x00ff00));
     m_document->SetModifiedFlag(true);
     QVERIFY(m_frame->close());
@@ -820,14 +819,14 @@ void TestFrame::closingModifiedBuiltInAsksAboutTheTheme()
 
 void TestFrame::layoutRestoredAtNextStart()
 {
-    CreateFrame();
+    QVERIFY(CreateFrame());
     m_frame->resize(900, 640);
     m_frame->Splitter().setSizes({260, 640});
     const QList<int> sizes = m_frame->Splitter().sizes();
     QVERIFY(m_frame->close());
     m_frame.reset();
 
-    CreateFrame();
+    QVERIFY(CreateFrame());
     QCOMPARE(m_frame->size(), QSize(900, 640));
     QCOMPARE(m_frame->Splitter().sizes(), sizes);
 }

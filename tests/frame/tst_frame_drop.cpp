@@ -4,6 +4,7 @@
 #include "frame/ChoiceDialog.h"
 #include "frame/FramePrompts.h"
 #include "model/CZQTesselThemeDesignerDoc.h"
+#include "model/HandsetColour.h"
 #include "model/ThemeFile.h"
 #include "upload/UploadFile.h"
 #include "upload/UploadFileThemes.h"
@@ -29,13 +30,6 @@ class ScriptedPrompts : public TestHelpers::ScriptedPrompts<FramePrompts>
 public:
     QString ChooseFolder(const QString&, const QString&) override { return {}; }
 };
-
-ThemeTable BuiltIns()
-{
-    ThemeTable table{};
-    FillBuiltInThemes(table);
-    return table;
-}
 
 std::unique_ptr<QMimeData> Files(const QList<QUrl>& urls)
 {
@@ -86,7 +80,7 @@ void TestFrameDrop::init()
     m_dir = TestHelpers::FolderWithOwnSettings();
     QVERIFY(m_dir);
     const UploadResult written =
-        GenerateUploadFile(BuiltIns(), QStringLiteral("Internal - ZQ Smart"),
+        GenerateUploadFile(BuiltInThemes(), QStringLiteral("Internal - ZQ Smart"),
                            QStringLiteral("Internal - ZQ Candy"), m_dir->path());
     QVERIFY(written);
     m_upload = written.fileName;
@@ -193,7 +187,7 @@ void TestFrameDrop::droppedUploadFileOpensEitherTheme()
     QCOMPARE(m_prompts.asked.size(), 1);
     QVERIFY(m_prompts.asked.constFirst().endsWith(
         QStringLiteral("|Custom 1: ZQ Smart|Custom 2: ZQ Candy")));
-    const ThemeRecord chosen = BuiltIns()[slot];
+    const ThemeRecord chosen = BuiltInThemes()[slot];
     for (int role = 0; role < ColourRoleCount; ++role)
         QCOMPARE(m_document->EditedColours()[role],
                  WidenHandsetColour(HandsetColour(chosen.colours[role])));
@@ -205,11 +199,11 @@ void TestFrameDrop::droppedUploadFileOpensEitherTheme()
 void TestFrameDrop::droppedThemeFileOpens()
 {
     const QString path = m_dir->filePath(QStringLiteral("Reef.THM"));
-    QVERIFY(WriteThemeFile(path, BuiltIns()[1].colours));
+    QVERIFY(WriteThemeFile(path, BuiltInThemes()[1].colours));
     QVERIFY(Drop(*Files({QUrl::fromLocalFile(path)})));
     QVERIFY(m_prompts.asked.isEmpty());
     QCOMPARE(m_document->PathName(), path);
-    QCOMPARE(m_document->EditedColours(), BuiltIns()[1].colours);
+    QCOMPARE(m_document->EditedColours(), BuiltInThemes()[1].colours);
     QCOMPARE(m_frame->windowTitle(), QStringLiteral("Reef.THM") + CMainFrame::TitleSuffix);
 }
 

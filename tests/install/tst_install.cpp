@@ -34,7 +34,11 @@ private slots:
 
 private:
     QString Installed(const QString& relative) const { return m_prefix.filePath(relative); }
-    void BuildFileTypeDatabase();
+    TestHelpers::ZqthemeSetup InstalledZqtheme() const
+    {
+        return TestHelpers::ZqthemeSetup().Program(Installed(QStringLiteral("bin/zqtheme")));
+    }
+    bool BuildFileTypeDatabase();
 
     QTemporaryDir m_prefix;
     // A MIME database of the desktop's own types and ours, as a desktop session would see it.
@@ -53,26 +57,34 @@ void TestInstall::initTestCase()
     QVERIFY(install.waitForFinished(120000));
     QVERIFY2(install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0,
              install.readAll().constData());
-    BuildFileTypeDatabase();
+    QVERIFY(BuildFileTypeDatabase());
 }
 
-void TestInstall::BuildFileTypeDatabase()
+// False, with the reason as a warning, when the database cannot be built.
+bool TestInstall::BuildFileTypeDatabase()
 {
-    QVERIFY(m_mime.isValid());
     const QDir packages(m_mime.filePath(QStringLiteral("data/mime/packages")));
-    QVERIFY(packages.mkpath(QStringLiteral(".")));
-    QVERIFY(QFile::copy(QStringLiteral("/usr/share/mime/packages/freedesktop.org.xml"),
-                        packages.filePath(QStringLiteral("freedesktop.org.xml"))));
-    QVERIFY(
-        QFile::copy(Installed(QStringLiteral("share/mime/packages/zq-tessel-theme-designer.xml")),
-                    packages.filePath(QStringLiteral("zq-tessel-theme-designer.xml"))));
+    if (!m_mime.isValid() || !packages.mkpath(QStringLiteral(".")) ||
+        !QFile::copy(QStringLiteral("/usr/share/mime/packages/freedesktop.org.xml"),
+                     packages.filePath(QStringLiteral("freedesktop.org.xml"))) ||
+        !QFile::copy(Installed(QStringLiteral("share/mime/packages/zq-tessel-theme-designer.xml")),
+                     packages.filePath(QStringLiteral("zq-tessel-theme-designer.xml")))) {
+        qWarning("the MIME packages cannot be copied into a folder of the test's own");
+        return false;
+    }
     QProcess update;
     update.setProcessChannelMode(QProcess::MergedChannels);
     update.start(QStringLiteral("update-mime-database"),
                  {m_mime.filePath(QStringLiteral("data/mime"))});
-    QVERIFY2(update.waitForFinished(60000), "update-mime-database (shared-mime-info) did not run");
-    QVERIFY2(update.exitStatus() == QProcess::NormalExit && update.exitCode() == 0,
-             update.readAll().constData());
+    if (!update.waitForFinished(60000)) {
+        qWarning("update-mime-database (shared-mime-info) did not run");
+        return false;
+    }
+    if (update.exitStatus() != QProcess::NormalExit || update.exitCode() != 0) {
+        qWarning("update-mime-database failed: %s", update.readAll().constData());
+        return false;
+    }
+    return true;
 }
 
 void TestInstall::installedFiles_data()
@@ -113,11 +125,10 @@ void TestInstall::installedFiles()
 
 void TestInstall::programsRun()
 {
-    QProcess zqtheme;
-    zqtheme.start(Installed(QStringLiteral("bin/zqtheme")), {QStringLiteral("--version")});
-    QVERIFY(zqtheme.waitForFinished(30000));
-    QCOMPARE(zqtheme.exitCode(), 0);
-    QCOMPARE(zqtheme.readAllStandardOutput().trimmed(), QByteArray("zqtheme 1.0.3.2"));
+    const TestHelpers::ProgramRun run =
+        TestHelpers::Zqtheme({QStringLiteral("--version")}, InstalledZqtheme());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out.trimmed(), QByteArray("zqtheme 1.0.3.2"));
 }
 
 void TestInstall::designerFindsTheInstalledManual()
@@ -262,8 +273,8 @@ QByteArray Output(const QString& program, const QStringList& arguments)
 
 void TestInstall::manualPageListsTheCommandsOfHelp()
 {
-    const QString help = QString::fromUtf8(
-        Output(Installed(QStringLiteral("bin/zqtheme")), {QStringLiteral("--help")}));
+    const QString help =
+        QString::fromUtf8(TestHelpers::Zqtheme({QStringLiteral("--help")}, InstalledZqtheme()).out);
     const QString page = QString::fromUtf8(
         Output(QStringLiteral("gzip"),
                {QStringLiteral("-dc"), Installed(QStringLiteral("share/man/man1/zqtheme.1.gz"))}));
@@ -362,10 +373,9 @@ void TestInstall::thumbnailerDrawsThemeFiles()
             .replace(QLatin1String("%s"), QString::number(size));
     }
 
-    QProcess thumbnailer;
-    thumbnailer.start(program, arguments);
-    QVERIFY(thumbnailer.waitForFinished(30000));
-    QVERIFY2(thumbnailer.exitCode() == 0, thumbnailer.readAllStandardError().constData());
+    const TestHelpers::ProgramRun run =
+        TestHelpers::Zqtheme(arguments, TestHelpers::ZqthemeSetup().Program(program));
+    QVERIFY2(run.exitCode == 0, run.err.constData());
     QImage image;
     QVERIFY(image.load(output, "PNG"));
     QCOMPARE(image.width(), size);

@@ -1,4 +1,5 @@
 #include "model/CSParser.h"
+#include "model/HandsetColour.h"
 #include "model/ThemeFile.h"
 #include "model/ThemeRecord.h"
 
@@ -22,13 +23,6 @@ const char SmartLine[] =
     "ZQ,Smart,0,0,0,255,255,255,255,0,0,255,255,255,184,184,184,184,184,184,0,255,0,255,0,0,0,"
     "255,0,255,0,0,255,221,0,0,0,0,144,144,144,255,255,255,0,255,0,255,221,0,255,100,0,0,0,255,"
     "0,0,0,0,0,0,0,0,0,0";
-
-ThemeTable BuiltIns()
-{
-    ThemeTable table;
-    FillBuiltInThemes(table);
-    return table;
-}
 
 // A theme whose 21 colours all differ, the unnamed roles included.
 ThemeColours DistinctColours()
@@ -55,6 +49,8 @@ class TestModel : public QObject
     Q_OBJECT
 
 private slots:
+    void widenHandsetColour_data();
+    void widenHandsetColour();
     void builtInTable();
     void roleLabels();
 
@@ -91,7 +87,7 @@ void TestModel::builtInTable()
                             "ZQ Monochrome Black",
                             "ZQ Monochrome White",
                             "ZQ Monochrome Green"};
-    ThemeTable table = BuiltIns();
+    const ThemeTable& table = BuiltInThemes();
     for (int slot = 0; slot < ThemeTableSize; ++slot) {
         QCOMPARE(table[slot].used, slot < BuiltInThemeCount);
         QCOMPARE(table[slot].name, slot < BuiltInThemeCount ? names[slot] : QString());
@@ -103,10 +99,6 @@ void TestModel::builtInTable()
     // The unnamed roles are carried, not zero.
     QCOMPARE(table[2].colours[RoleIndex(ColourRole::Extra3)], MakeColour(63, 63, 63));
     QCOMPARE(table[4].colours[RoleIndex(ColourRole::Extra1)], MakeColour(255, 255, 255));
-
-    const ThemeTable first = table;
-    FillBuiltInThemes(table);
-    QVERIFY(table == first);
 }
 
 void TestModel::roleLabels()
@@ -170,7 +162,7 @@ void TestModel::smartLineIsPinned()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Smart.thm"));
-    QVERIFY(WriteThemeFile(path, BuiltIns()[0].colours));
+    QVERIFY(WriteThemeFile(path, BuiltInThemes()[0].colours));
     const QByteArray bytes = ReadBytes(path);
     QCOMPARE(bytes.size(), 198);
     QCOMPARE(bytes, QByteArray(SmartLine));
@@ -231,14 +223,14 @@ void TestModel::builtInThemeLines()
 {
     QFETCH(int, slot);
     QFETCH(QString, line);
-    const ThemeTable table = BuiltIns();
+    const ThemeTable table = BuiltInThemes();
     QCOMPARE(FormatThemeLine(table[slot].name, table[slot].colours), line);
 }
 
 void TestModel::everyBuiltInRoundTrips()
 {
     QTemporaryDir dir;
-    for (const ThemeRecord& record : BuiltIns()) {
+    for (const ThemeRecord& record : BuiltInThemes()) {
         if (!record.used)
             continue;
         const QString path = dir.filePath(record.name + QStringLiteral(".thm"));
@@ -347,7 +339,7 @@ void TestModel::onlyFirstLineCounts()
     const ThemeFileReadResult read = ReadThemeFile(path);
     QVERIFY(read);
     QCOMPARE(read.fieldCount, 66);
-    QVERIFY(read.colours == BuiltIns()[0].colours);
+    QVERIFY(read.colours == BuiltInThemes()[0].colours);
 }
 
 void TestModel::nameFromPath_data()
@@ -377,7 +369,7 @@ void TestModel::nameFromPath()
     QTemporaryDir dir;
     const QString path = dir.filePath(fileName);
     QCOMPARE(ThemeNameForPath(path), name);
-    QVERIFY(WriteThemeFile(path, BuiltIns()[2].colours));
+    QVERIFY(WriteThemeFile(path, BuiltInThemes()[2].colours));
     const QByteArray bytes = ReadBytes(path);
     QVERIFY(bytes.startsWith("ZQ," + name.toLatin1() + ','));
     QVERIFY(bytes.endsWith(",0"));
@@ -406,7 +398,7 @@ void TestModel::refusedNames()
 
     QTemporaryDir dir;
     const QString path = dir.filePath(fileName);
-    const ThemeFileWriteResult written = WriteThemeFile(path, BuiltIns()[0].colours);
+    const ThemeFileWriteResult written = WriteThemeFile(path, BuiltInThemes()[0].colours);
     QVERIFY(!written);
     QVERIFY2(written.error.contains(reasonHolds), qPrintable(written.error));
     QVERIFY(!QFile::exists(path));
@@ -423,7 +415,7 @@ void TestModel::failedSaveKeepsOldFile()
     QVERIFY(WriteBytes(path, before));
     QCOMPARE(ReadBytes(path), before);
 
-    const ThemeFileWriteResult written = WriteThemeFile(path, BuiltIns()[1].colours);
+    const ThemeFileWriteResult written = WriteThemeFile(path, BuiltInThemes()[1].colours);
     QVERIFY(!written);
     QVERIFY(written.error.contains(path));
     QCOMPARE(ReadBytes(path), before);
@@ -494,6 +486,31 @@ void TestModel::nonRegularThemeFiles()
     const ThemeFileReadResult read = ReadThemeFile(path);
     QCOMPARE(read.status, ThemeFileReadResult::Status::CannotOpen);
     QCOMPARE(read.error, QStringLiteral("not a regular file"));
+}
+
+void TestModel::widenHandsetColour_data()
+{
+    QTest::addColumn<int>("handset");
+    QTest::addColumn<int>("red");
+    QTest::addColumn<int>("green");
+    QTest::addColumn<int>("blue");
+
+    QTest::newRow("white") << 0xFFFF << 255 << 255 << 255;
+    QTest::newRow("black") << 0x0000 << 0 << 0 << 0;
+    QTest::newRow("red") << 0xF800 << 255 << 0 << 0;
+    QTest::newRow("green") << 0x07E0 << 0 << 255 << 0;
+    QTest::newRow("blue") << 0x001F << 0 << 0 << 255;
+    QTest::newRow("grey") << 0x8410 << 0x84 << 0x82 << 0x84;
+    QTest::newRow("lowest steps") << 0x0821 << 0x08 << 0x04 << 0x08;
+}
+
+void TestModel::widenHandsetColour()
+{
+    QFETCH(int, handset);
+    QFETCH(int, red);
+    QFETCH(int, green);
+    QFETCH(int, blue);
+    QCOMPARE(WidenHandsetColour(quint16(handset)), MakeColour(red, green, blue));
 }
 
 QTEST_GUILESS_MAIN(TestModel)

@@ -338,7 +338,7 @@ void TestShell::failedWriteKeepsNewText()
     CRegistryStringValue setting(ThemeDirectorySettingPath, QStringLiteral("default"));
     QCOMPARE(setting.IsRead(), foundBefore);
 
-    UseBrokenStore();
+    QVERIFY(UseBrokenStore());
     QVERIFY(!setting.SetValue(QStringLiteral("/new")));
     QVERIFY(!setting.WriteValue());
     QCOMPARE(setting.GetValue(), valueAfter);

@@ -1,8 +1,9 @@
 #include "tst_shell.h"
 
+#include "common/TestHelpers.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -15,26 +16,21 @@ void TestShell::initTestCase()
 
 void TestShell::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    UseStoreIn(m_dir->filePath(QStringLiteral("store")));
+    m_dir = TestHelpers::FolderWithOwnSettings();
+    QVERIFY(m_dir);
+    m_storeFolder = m_dir->filePath(QStringLiteral("store"));
 }
 
-void TestShell::UseStoreIn(const QString& folder)
-{
-    m_storeFolder = folder;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
-                       folder + QStringLiteral("-system"));
-}
-
-void TestShell::UseBrokenStore()
+bool TestShell::UseBrokenStore()
 {
     // A plain file where the store's folder would have to be.
     const QString blocker = m_dir->filePath(QStringLiteral("blocker"));
     QFile file(blocker);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    UseStoreIn(blocker);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    m_storeFolder = blocker;
+    TestHelpers::UseSettingsIn(blocker);
+    return true;
 }
 
 bool TestShell::StoreIsEmpty() const

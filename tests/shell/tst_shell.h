@@ -38,10 +38,8 @@ private slots:
     void applicationLook();
 
 private:
-    // Points the per-user store at a folder of its own for the current test.
-    void UseStoreIn(const QString& folder);
-    // A store whose files can neither be created nor written.
-    void UseBrokenStore();
+    // A store whose files can neither be created nor written; false when it cannot be set up.
+    bool UseBrokenStore();
     bool StoreIsEmpty() const;
 
     // HOME points here for the whole run, so the home folder is a known path.

@@ -31,11 +31,12 @@ QString TestSupport::LogFolder() const
     return m_dir->filePath(QStringLiteral("log"));
 }
 
-void TestSupport::StartLog(StatusLog& log)
+bool TestSupport::StartLog(StatusLog& log)
 {
-    QVERIFY(QDir().mkpath(LogFolder()));
+    if (!QDir().mkpath(LogFolder()))
+        return false;
     log.StartIn(LogFolder());
-    QCOMPARE(log.LogPath(), QDir::toNativeSeparators(LogFolder() + "/StatusLog.txt"));
+    return log.LogPath() == QDir::toNativeSeparators(LogFolder() + "/StatusLog.txt");
 }
 
 void TestSupport::defaultLogFolder()
@@ -136,7 +137,7 @@ void TestSupport::writeBeforeStart()
 void TestSupport::emptyMessage()
 {
     StatusLog log;
-    StartLog(log);
+    QVERIFY(StartLog(log));
     QVERIFY(!log.Write("%s", ""));
     QVERIFY(!log.WriteLine(QString()));
     QVERIFY(!log.Write(nullptr));
@@ -149,7 +150,7 @@ void TestSupport::emptyMessage()
 void TestSupport::disabledLogWritesNothing()
 {
     StatusLog log;
-    StartLog(log);
+    QVERIFY(StartLog(log));
     log.SetEnabled(false);
     QVERIFY(log.Write("%s", "line"));
     QVERIFY(log.WriteLine(QStringLiteral("line")));
@@ -179,7 +180,7 @@ void TestSupport::lineBytes()
     QFETCH(QByteArray, bytes);
 
     StatusLog log;
-    StartLog(log);
+    QVERIFY(StartLog(log));
     QVERIFY(log.WriteLine(message));
     QCOMPARE(ReadBytes(log.LogPath()), bytes);
 }
@@ -187,7 +188,7 @@ void TestSupport::lineBytes()
 void TestSupport::timestampedLine()
 {
     StatusLog log;
-    StartLog(log);
+    QVERIFY(StartLog(log));
     log.SetTimestamp(true);
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
     QVERIFY(log.WriteLine(QStringLiteral("ZQ Tessel Theme Designer Startup")));
@@ -206,7 +207,7 @@ void TestSupport::timestampedLine()
 void TestSupport::formattedLine()
 {
     StatusLog log;
-    StartLog(log);
+    QVERIFY(StartLog(log));
     QVERIFY(log.Write("Program Version %s", "1.0.3.2"));
     QVERIFY(log.Write("%d of %d pairs at %.1f", 13, 14, 2.5));
     QCOMPARE(ReadBytes(log.LogPath()), QByteArray("Program Version 1.0.3.2\r\n"
@@ -230,7 +231,7 @@ void TestSupport::longMessageIsCut()
     QFETCH(qsizetype, written);
 
     StatusLog log;
-    StartLog(log);
+    QVERIFY(StartLog(log));
     const QString message(length, QLatin1Char('x'));
     QVERIFY(log.WriteLine(message));
     QVERIFY(log.Write("%s", qPrintable(message)));
@@ -241,7 +242,7 @@ void TestSupport::longMessageIsCut()
 void TestSupport::linesAreAppendedOneByOne()
 {
     StatusLog log;
-    StartLog(log);
+    QVERIFY(StartLog(log));
     QVERIFY(log.WriteLine(QStringLiteral("first")));
     QVERIFY(log.WriteLine(QStringLiteral("second")));
     QCOMPARE(ReadBytes(log.LogPath()), QByteArray("first\r\nsecond\r\n"));
@@ -256,7 +257,7 @@ void TestSupport::linesAreAppendedOneByOne()
 void TestSupport::unwritableLog()
 {
     StatusLog log;
-    StartLog(log);
+    QVERIFY(StartLog(log));
     // A folder in the log file's place cannot be opened for appending, not even by root.
     QVERIFY(QDir().mkpath(log.LogPath()));
     QVERIFY(!log.WriteLine(QStringLiteral("line")));

@@ -72,7 +72,7 @@ private slots:
 
 private:
     // A started log of its own in a fresh folder, without timestamps.
-    void StartLog(StatusLog& log);
+    bool StartLog(StatusLog& log);
     QString LogFolder() const;
 
     // HOME points here for the whole run, so the data folders are known paths.

@@ -1,3 +1,4 @@
+#include "model/HandsetColour.h"
 #include "model/ThemeFile.h"
 #include "model/ThemeRecord.h"
 #include "upload/ThemeSource.h"
@@ -35,13 +36,6 @@ QStringList Entries(const QTemporaryDir& dir)
         .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
 }
 
-ThemeTable BuiltIns()
-{
-    ThemeTable table;
-    FillBuiltInThemes(table);
-    return table;
-}
-
 QString InDir(const QTemporaryDir& dir, const QString& name)
 {
     return dir.path() + QDir::separator() + name;
@@ -74,8 +68,6 @@ private slots:
 
     void colourEntry_data();
     void colourEntry();
-    void widenHandsetColour_data();
-    void widenHandsetColour();
     void candidateNames_data();
     void candidateNames();
 
@@ -97,8 +89,8 @@ private slots:
     void emptyTargetDirectoryIsRefused();
 
     void createNeverTruncatesExistingFile();
-    void danglingLinkMovesCounterOn();
-    void nameTakenByFifoMovesCounterOn();
+    void nameTakenByNoFileMovesCounterOn_data();
+    void nameTakenByNoFileMovesCounterOn();
     void failedWriteLeavesNoFile();
 
     void decodeReadsBackWhatWasWritten();
@@ -155,31 +147,6 @@ void UploadTest::colourEntry()
     QCOMPARE(UploadColourEntry(MakeColour(red, green, blue)), entry);
 }
 
-void UploadTest::widenHandsetColour_data()
-{
-    QTest::addColumn<int>("handset");
-    QTest::addColumn<int>("red");
-    QTest::addColumn<int>("green");
-    QTest::addColumn<int>("blue");
-
-    QTest::newRow("white") << 0xFFFF << 255 << 255 << 255;
-    QTest::newRow("black") << 0x0000 << 0 << 0 << 0;
-    QTest::newRow("red") << 0xF800 << 255 << 0 << 0;
-    QTest::newRow("green") << 0x07E0 << 0 << 255 << 0;
-    QTest::newRow("blue") << 0x001F << 0 << 0 << 255;
-    QTest::newRow("grey") << 0x8410 << 0x84 << 0x82 << 0x84;
-    QTest::newRow("lowest steps") << 0x0821 << 0x08 << 0x04 << 0x08;
-}
-
-void UploadTest::widenHandsetColour()
-{
-    QFETCH(int, handset);
-    QFETCH(int, red);
-    QFETCH(int, green);
-    QFETCH(int, blue);
-    QCOMPARE(WidenHandsetColour(quint16(handset)), MakeColour(red, green, blue));
-}
-
 void UploadTest::candidateNames_data()
 {
     const QString sep = QDir::separator();
@@ -208,7 +175,7 @@ void UploadTest::builtInThemesMatchFixture()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const UploadResult result = GenerateUploadFile(BuiltIns(), Smart, Candy, dir.path());
+    const UploadResult result = GenerateUploadFile(BuiltInThemes(), Smart, Candy, dir.path());
 
     const QString expectedName =
         InDir(dir, QStringLiteral("Colour Theme - ZQ Smart - ZQ Candy.ccr"));
@@ -234,7 +201,7 @@ void UploadTest::themeFilesMatchFixture()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const UploadResult result =
-        GenerateUploadFile(BuiltIns(), DataDir + QStringLiteral("/alpha.thm"),
+        GenerateUploadFile(BuiltInThemes(), DataDir + QStringLiteral("/alpha.thm"),
                            DataDir + QStringLiteral("/odd.thm"), dir.path());
 
     const QString expectedName =
@@ -248,7 +215,7 @@ void UploadTest::sameThemeTwice()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const UploadResult result = GenerateUploadFile(BuiltIns(), Smart, Smart, dir.path());
+    const UploadResult result = GenerateUploadFile(BuiltInThemes(), Smart, Smart, dir.path());
     QVERIFY(result);
     QCOMPARE(result.fileName, InDir(dir, QStringLiteral("Colour Theme - ZQ Smart - ZQ Smart.ccr")));
 
@@ -262,7 +229,7 @@ void UploadTest::seriesNeverOverwrites()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const ThemeTable table = BuiltIns();
+    const ThemeTable table = BuiltInThemes();
 
     const QStringList expected{
         QStringLiteral("Colour Theme - ZQ Smart - ZQ Candy.ccr"),
@@ -334,7 +301,7 @@ void UploadTest::silentFailuresWriteNothing()
     const QString first = position == 1 ? source : Smart;
     const QString second = position == 2 ? source : Smart;
 
-    const UploadResult result = GenerateUploadFile(BuiltIns(), first, second, target.path());
+    const UploadResult result = GenerateUploadFile(BuiltInThemes(), first, second, target.path());
     QVERIFY(!result);
     QCOMPARE(result.outcome, outcome);
     QCOMPARE(result.source, position);
@@ -350,7 +317,7 @@ void UploadTest::unreadableFileStopsBeforeUnknownBuiltIn()
     // the one reported.
     QTemporaryDir target;
     const UploadResult result =
-        GenerateUploadFile(BuiltIns(), QStringLiteral("Internal - ZQ Nowhere"),
+        GenerateUploadFile(BuiltInThemes(), QStringLiteral("Internal - ZQ Nowhere"),
                            InDir(target, QStringLiteral("missing.thm")), target.path());
     QCOMPARE(result.outcome, UploadResult::Outcome::CannotOpenSource);
     QCOMPARE(result.source, 2);
@@ -362,7 +329,7 @@ void UploadTest::missingDirectoryReportsFailure()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString missing = InDir(dir, QStringLiteral("missing"));
-    const UploadResult result = GenerateUploadFile(BuiltIns(), Smart, Candy, missing);
+    const UploadResult result = GenerateUploadFile(BuiltInThemes(), Smart, Candy, missing);
     QVERIFY(!result);
     QCOMPARE(result.outcome, UploadResult::Outcome::CannotCreate);
     QCOMPARE(result.message, QStringLiteral("Unable to create target file."));
@@ -388,7 +355,7 @@ void UploadTest::namesAtTheOneByteEdge()
     QFETCH(bool, stored);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    ThemeTable table = BuiltIns();
+    ThemeTable table = BuiltInThemes();
     table[6] = {true, name, table[0].colours};
 
     const UploadResult result =
@@ -429,7 +396,7 @@ void UploadTest::nameCannotLeaveTargetDirectory()
     const QString source = InDir(themes, QStringLiteral("x.thm"));
     QVERIFY(WriteBytes(source, ThemeLineWithFields(66, name)));
 
-    const UploadResult result = GenerateUploadFile(BuiltIns(), source, Smart, target);
+    const UploadResult result = GenerateUploadFile(BuiltInThemes(), source, Smart, target);
     QVERIFY(result);
     const QStringList inTarget = QDir(target).entryList(QDir::Files);
     QCOMPARE(inTarget.size(), 1);
@@ -498,11 +465,11 @@ void UploadTest::longNamesAreGenerated()
     const QByteArray name2(120, 'b');
     const QString theme1 = InDir(dir, QString::fromLatin1(name1) + QStringLiteral(".thm"));
     const QString theme2 = InDir(dir, QString::fromLatin1(name2) + QStringLiteral(".thm"));
-    QVERIFY(WriteThemeFile(theme1, BuiltIns()[0].colours));
-    QVERIFY(WriteThemeFile(theme2, BuiltIns()[2].colours));
+    QVERIFY(WriteThemeFile(theme1, BuiltInThemes()[0].colours));
+    QVERIFY(WriteThemeFile(theme2, BuiltInThemes()[2].colours));
 
     for (const QString& suffix : {QStringLiteral(".ccr"), QStringLiteral(" - 0000.ccr")}) {
-        const UploadResult result = GenerateUploadFile(BuiltIns(), theme1, theme2, dir.path());
+        const UploadResult result = GenerateUploadFile(BuiltInThemes(), theme1, theme2, dir.path());
         QVERIFY2(result, qPrintable(result.error));
         QVERIFY(result.fileName.endsWith(suffix));
         QCOMPARE(QFile::encodeName(QFileInfo(result.fileName).fileName()).size(), 255);
@@ -521,7 +488,7 @@ void UploadTest::emptyTargetDirectoryIsRefused()
     QVERIFY(dir.isValid());
     const QString before = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
-    const UploadResult result = GenerateUploadFile(BuiltIns(), Smart, Candy, QString());
+    const UploadResult result = GenerateUploadFile(BuiltInThemes(), Smart, Candy, QString());
     QDir::setCurrent(before);
     if (!rootHadOne && QFile::exists(atRoot))
         QFile::remove(atRoot);
@@ -553,44 +520,40 @@ void UploadTest::createNeverTruncatesExistingFile()
     QCOMPARE(ReadBytes(fresh), QByteArray("new content"));
 }
 
-void UploadTest::danglingLinkMovesCounterOn()
+void UploadTest::nameTakenByNoFileMovesCounterOn_data()
 {
-#ifdef Q_OS_UNIX
+    QTest::addColumn<QString>("taker");
     // A name that cannot be opened for reading looks free but is taken: creation must not follow
     // the link, and the next counter is used instead.
+    QTest::newRow("dangling link") << "link";
+    // Opening a FIFO to see whether the name is taken would wait for a writer for ever.
+    QTest::newRow("FIFO") << "fifo";
+}
+
+void UploadTest::nameTakenByNoFileMovesCounterOn()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, taker);
     QTemporaryDir dir;
     QTemporaryDir elsewhere;
     QVERIFY(dir.isValid() && elsewhere.isValid());
+    const QString taken = InDir(dir, QStringLiteral("Colour Theme - ZQ Smart - ZQ Candy.ccr"));
     const QString outside = InDir(elsewhere, QStringLiteral("outside.ccr"));
-    QVERIFY(
-        QFile::link(outside, InDir(dir, QStringLiteral("Colour Theme - ZQ Smart - ZQ Candy.ccr"))));
+    if (taker == QLatin1String("link"))
+        QVERIFY(QFile::link(outside, taken));
+    else
+        QCOMPARE(::mkfifo(QFile::encodeName(taken).constData(), 0600), 0);
 
-    const UploadResult result = GenerateUploadFile(BuiltIns(), Smart, Candy, dir.path());
+    const UploadResult result = GenerateUploadFile(BuiltInThemes(), Smart, Candy, dir.path());
     QVERIFY(result);
     QCOMPARE(result.fileName,
              InDir(dir, QStringLiteral("Colour Theme - ZQ Smart - ZQ Candy - 0000.ccr")));
+    // The taker is left as it was, and nothing is written where a link points.
+    const QFileInfo left(taken);
+    QVERIFY(left.isSymLink() || (QFileInfo::exists(taken) && !left.isFile()));
     QVERIFY(!QFile::exists(outside));
 #else
-    QSKIP("symbolic links need a Unix file system here");
-#endif
-}
-
-void UploadTest::nameTakenByFifoMovesCounterOn()
-{
-#ifdef Q_OS_UNIX
-    // Opening a FIFO to see whether the name is taken would wait for a writer for ever.
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString fifo = InDir(dir, QStringLiteral("Colour Theme - ZQ Smart - ZQ Candy.ccr"));
-    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-
-    const UploadResult result = GenerateUploadFile(BuiltIns(), Smart, Candy, dir.path());
-    QVERIFY(result);
-    QCOMPARE(result.fileName,
-             InDir(dir, QStringLiteral("Colour Theme - ZQ Smart - ZQ Candy - 0000.ccr")));
-    QVERIFY(!QFileInfo(fifo).isFile() && QFileInfo::exists(fifo));
-#else
-    QSKIP("FIFOs are a Unix facility");
+    QSKIP("symbolic links and FIFOs are Unix facilities");
 #endif
 }
 
@@ -625,7 +588,7 @@ void UploadTest::decodeReadsBackWhatWasWritten()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString odd = DataDir + QStringLiteral("/odd.thm");
-    const UploadResult written = GenerateUploadFile(BuiltIns(), odd, Candy, dir.path());
+    const UploadResult written = GenerateUploadFile(BuiltInThemes(), odd, Candy, dir.path());
     QVERIFY(written);
 
     const UploadFileDecodeResult decoded = ReadUploadFile(written.fileName);
@@ -637,7 +600,7 @@ void UploadTest::decodeReadsBackWhatWasWritten()
     QCOMPARE(decoded.themes[0].name, QStringLiteral(" Odd Caf\u00e9"));
     QCOMPARE(decoded.themes[1].tag, QStringLiteral("ZQ"));
     QCOMPARE(decoded.themes[1].name, QStringLiteral("ZQ Candy"));
-    const std::array<ThemeColours, 2> sent{oddTheme.colours, BuiltIns()[2].colours};
+    const std::array<ThemeColours, 2> sent{oddTheme.colours, BuiltInThemes()[2].colours};
     for (int t = 0; t < 2; ++t) {
         for (int role = 0; role < ColourRoleCount; ++role)
             QCOMPARE(decoded.themes[t].colours[role], HandsetColour(sent[t][role]));
@@ -725,7 +688,7 @@ void UploadTest::decodeRefusesNonRegularFiles()
 void UploadTest::builtInThemesRoundTrip_data()
 {
     QTest::addColumn<int>("slot");
-    const ThemeTable table = BuiltIns();
+    const ThemeTable table = BuiltInThemes();
     for (int slot = 0; slot < BuiltInThemeCount; ++slot)
         QTest::newRow(qPrintable(table[slot].name)) << slot;
 }
@@ -736,7 +699,7 @@ void UploadTest::builtInThemesRoundTrip()
     // through the upload file sources is every colour as the panel shows it, and uploading those
     // again writes the same bytes.
     QFETCH(int, slot);
-    const ThemeTable table = BuiltIns();
+    const ThemeTable table = BuiltInThemes();
     const ThemeRecord& theme = table[slot];
     const ThemeRecord& other = table[(slot + 1) % BuiltInThemeCount];
     QTemporaryDir dir;
@@ -818,7 +781,7 @@ void UploadTest::roundingEdgesRoundTrip()
     QVERIFY(WriteBytes(widenedFile, ThemeFileBytes(QStringLiteral("Widened"), widened)));
 
     const UploadResult result =
-        GenerateUploadFile(BuiltIns(), widenedFile, craftedFile, dir.path());
+        GenerateUploadFile(BuiltInThemes(), widenedFile, craftedFile, dir.path());
     QVERIFY2(result, qPrintable(result.message));
     const UploadFileDecodeResult decoded = ReadUploadFile(result.fileName);
     QVERIFY(decoded);
@@ -859,7 +822,8 @@ void UploadTest::corruptedFileIsRemoved()
         QVERIFY(WriteBytes(fileName, bytes));
         changed = fileName;
     };
-    const UploadResult result = GenerateUploadFile(BuiltIns(), Smart, Candy, dir.path(), corrupt);
+    const UploadResult result =
+        GenerateUploadFile(BuiltInThemes(), Smart, Candy, dir.path(), corrupt);
 
     const QString expectedName =
         InDir(dir, QStringLiteral("Colour Theme - ZQ Smart - ZQ Candy.ccr"));
@@ -927,18 +891,18 @@ void UploadTest::uploadFileSourceFailures()
     const QString damaged = InDir(dir, QStringLiteral("damaged.ccr"));
     QVERIFY(WriteBytes(damaged, ThemeLineWithFields(66)));
 
-    const ThemeSource::Line unreadable = ThemeSource::ThemeLineOf(BuiltIns(), missing + "#2");
+    const ThemeSource::Line unreadable = ThemeSource::ThemeLineOf(BuiltInThemes(), missing + "#2");
     QCOMPARE(unreadable.status, ThemeSource::Line::Status::CannotOpen);
     QVERIFY(!unreadable.error.isEmpty());
-    const ThemeSource::Line refused = ThemeSource::ThemeLineOf(BuiltIns(), damaged);
+    const ThemeSource::Line refused = ThemeSource::ThemeLineOf(BuiltInThemes(), damaged);
     QCOMPARE(refused.status, ThemeSource::Line::Status::NotUploadFile);
     QVERIFY(!refused.error.isEmpty());
 
     // Neither stops the generation with a file left behind.
-    UploadResult result = GenerateUploadFile(BuiltIns(), Smart, damaged, dir.path());
+    UploadResult result = GenerateUploadFile(BuiltInThemes(), Smart, damaged, dir.path());
     QCOMPARE(result.outcome, UploadResult::Outcome::NotUploadFile);
     QCOMPARE(result.source, 2);
-    result = GenerateUploadFile(BuiltIns(), missing, Smart, dir.path());
+    result = GenerateUploadFile(BuiltInThemes(), missing, Smart, dir.path());
     QCOMPARE(result.outcome, UploadResult::Outcome::CannotOpenSource);
     QCOMPARE(result.source, 1);
     QCOMPARE(Entries(dir), QStringList{QStringLiteral("damaged.ccr")});
@@ -946,7 +910,7 @@ void UploadTest::uploadFileSourceFailures()
 
 void UploadTest::differencesNameTheRole()
 {
-    const ThemeTable table = BuiltIns();
+    const ThemeTable table = BuiltInThemes();
     const UploadTheme smart{QStringLiteral("ZQ"), table[0].name, table[0].colours};
     const UploadTheme candy{QStringLiteral("ZQ"), table[2].name, table[2].colours};
     UploadFileDecodeResult decoded = DecodeUploadFile(FormatUploadFile(smart, candy));

@@ -109,13 +109,6 @@ private:
     QStringList& m_events;
 };
 
-ThemeTable BuiltIns()
-{
-    ThemeTable table{};
-    FillBuiltInThemes(table);
-    return table;
-}
-
 QStringList UsedNames(const ThemeTable& table)
 {
     QStringList names;
@@ -177,7 +170,7 @@ private slots:
 private:
     QString WriteThemeFile(const QString& folder, const QString& fileName, const QString& name);
     std::unique_ptr<CUploadGenerate> MakeDialog(const QString& target, const QString& themes,
-                                                const ThemeTable& table = BuiltIns());
+                                                const ThemeTable& table = BuiltInThemes());
     QStringList UploadFilesIn(const QString& folder) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -210,7 +203,7 @@ void TestUploadUi::cleanup()
 QString TestUploadUi::WriteThemeFile(const QString& folder, const QString& fileName,
                                      const QString& name)
 {
-    const ThemeTable table = BuiltIns();
+    const ThemeTable table = BuiltInThemes();
     const QString path = QDir::toNativeSeparators(QDir(folder).filePath(fileName));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -245,7 +238,7 @@ void TestUploadUi::listsBuiltInsThenFilesInCodeUnitOrder()
     QVERIFY(QDir(m_themes).mkdir(QStringLiteral("folder.thm")));
 
     const auto dialog = MakeDialog(m_target, m_themes);
-    const QStringList builtIns = UsedNames(BuiltIns());
+    const QStringList builtIns = UsedNames(BuiltInThemes());
     QVERIFY(builtIns.contains(QStringLiteral("ZQ Smart")));
 
     QStringList expectedTexts = builtIns;
@@ -272,7 +265,7 @@ void TestUploadUi::listsBuiltInsThenFilesInCodeUnitOrder()
 
 void TestUploadUi::listsOnlyUsedTableEntries()
 {
-    ThemeTable table = BuiltIns();
+    ThemeTable table = BuiltInThemes();
     table[2].used = false;
     table[8].used = true;
     table[8].name = QStringLiteral("Extra");
@@ -315,7 +308,7 @@ void TestUploadUi::generateWritesIntoTheShownDirectoryAndStaysOpen()
 
     QVERIFY(dialog->isVisible());
     QVERIFY(UploadFilesIn(m_target).isEmpty());
-    const QStringList names = UsedNames(BuiltIns());
+    const QStringList names = UsedNames(BuiltInThemes());
     const QString base =
         QStringLiteral("Colour Theme - ") + names.at(0) + QStringLiteral(" - ") + names.at(1);
     const QStringList expected{base + QStringLiteral(" - 0000.ccr"),
@@ -335,7 +328,7 @@ void TestUploadUi::generateWritesIntoTheShownDirectoryAndStaysOpen()
 void TestUploadUi::generateUsesOnlySelectedEntries()
 {
     const auto dialog = MakeDialog(m_target, m_themes);
-    const QStringList names = UsedNames(BuiltIns());
+    const QStringList names = UsedNames(BuiltInThemes());
     dialog->Custom1()->setCurrentIndex(2);
     dialog->Custom2()->setCurrentIndex(2);
     QTest::keyClicks(dialog->Custom1()->lineEdit(), QStringLiteral("Typed Theme"));
@@ -386,7 +379,7 @@ void TestUploadUi::generateReadsEachFileBack()
 
     QTest::mouseClick(dialog->GenerateButton(), Qt::LeftButton);
 
-    const QStringList names = UsedNames(BuiltIns());
+    const QStringList names = UsedNames(BuiltInThemes());
     const QString fileName = QDir::toNativeSeparators(QDir(m_target).filePath(
         QStringLiteral("Colour Theme - %1 - %2.ccr").arg(names.at(0), names.at(2))));
     QCOMPARE(written, QStringList{fileName});

@@ -176,8 +176,7 @@ void TestValidation::everyPairRow()
 
 void TestValidation::logLinesOfOneRun()
 {
-    ThemeTable table;
-    FillBuiltInThemes(table);
+    const ThemeTable& table = BuiltInThemes();
     const DistanceCheckReport report = EvaluateColourDistances(table[0].colours);
     QCOMPARE(report.lines.size(), 15);
     QCOMPARE(report.lines[0], QStringLiteral("Colour Distance Checks"));
@@ -239,8 +238,7 @@ void TestValidation::unnamedRolesNeverMatter()
 
 void TestValidation::builtInsAreValid()
 {
-    ThemeTable table;
-    FillBuiltInThemes(table);
+    const ThemeTable& table = BuiltInThemes();
     for (int slot = 0; slot < BuiltInThemeCount; ++slot)
         QVERIFY2(EvaluateColourDistances(table[slot].colours).result.valid,
                  qPrintable(table[slot].name));
