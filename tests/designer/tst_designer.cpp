@@ -520,6 +520,13 @@ void TestDesigner::previewClicksAreSignalled()
     QCOMPARE(markers.at(0).at(0).toInt(), IconFrames);
     QCOMPARE(thumbnails.count(), 1);
     QCOMPARE(thumbnails.at(0).at(0).toInt(), 2);
+
+    // A preview leaves the context menu to the form.
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5),
+                              large->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(large, &request);
+    QTRY_VERIFY(m_view->EditMenu()->isVisible());
+    m_view->EditMenu()->hide();
 }
 
 // Counts the paint events a widget receives.
