@@ -415,22 +415,6 @@ Die links hervorgehobenen Farben zeigen, welche Farbkombinationen abgelehnt wurd
         <source>&amp;Paste	Ctrl+V</source>
         <translation>E&amp;infügen	Strg+V</translation>
     </message>
-    <message>
-        <source>Use %1, the nearest colour the handset shows with which every pair of %2 passes and is readable (CIEDE2000 %3)</source>
-        <translation>%1 verwenden, die nächste Farbe, die das Handset zeigt, mit der jedes Paar von %2 besteht und lesbar ist (CIEDE2000 %3)</translation>
-    </message>
-    <message>
-        <source>%1 can pass but not be readable: at best contrast %2:1 against %3%4</source>
-        <translation>%1 kann bestehen, aber nicht lesbar sein: bestenfalls Kontrast %2:1 gegen %3%4</translation>
-    </message>
-    <message>
-        <source>. Use %1, the nearest colour the handset shows with which every pair of %2 passes (CIEDE2000 %3)</source>
-        <translation>. %1 verwenden, die nächste Farbe, die das Handset zeigt, mit der jedes Paar von %2 besteht (CIEDE2000 %3)</translation>
-    </message>
-    <message>
-        <source>No colour can fix %1: %2</source>
-        <translation>Keine Farbe kann %1 beheben: %2</translation>
-    </message>
 </context>
 <context>
     <name>ColourSuggestion</name>
@@ -588,6 +572,17 @@ Die links hervorgehobenen Farben zeigen, welche Farbkombinationen abgelehnt wurd
     </message>
 </context>
 <context>
+    <name>HandsetPreview</name>
+    <message>
+        <source>Large preview of screen %1</source>
+        <translation>Große Vorschau von Bildschirm %1</translation>
+    </message>
+    <message>
+        <source>Thumbnail of screen %1</source>
+        <translation>Miniatur von Bildschirm %1</translation>
+    </message>
+</context>
+<context>
     <name>LinkPrompts</name>
     <message>
         <source>The operating system is out
@@ -683,6 +678,22 @@ ist keine Anwendung zugeordnet.</translation>
     <message>
         <source>, hard to read</source>
         <translation>, schwer lesbar</translation>
+    </message>
+    <message>
+        <source>Use %1, the nearest colour the handset shows with which every pair of %2 passes and is readable (CIEDE2000 %3)</source>
+        <translation>%1 verwenden, die nächste Farbe, die das Handset zeigt, mit der jedes Paar von %2 besteht und lesbar ist (CIEDE2000 %3)</translation>
+    </message>
+    <message>
+        <source>%1 can pass but not be readable: at best contrast %2:1 against %3%4</source>
+        <translation>%1 kann bestehen, aber nicht lesbar sein: bestenfalls Kontrast %2:1 gegen %3%4</translation>
+    </message>
+    <message>
+        <source>. Use %1, the nearest colour the handset shows with which every pair of %2 passes (CIEDE2000 %3)</source>
+        <translation>. %1 verwenden, die nächste Farbe, die das Handset zeigt, mit der jedes Paar von %2 besteht (CIEDE2000 %3)</translation>
+    </message>
+    <message>
+        <source>No colour can fix %1: %2</source>
+        <translation>Keine Farbe kann %1 beheben: %2</translation>
     </message>
 </context>
 <context>
@@ -1002,6 +1013,46 @@ ZQ Uplinker</translation>
     <message>
         <source>name</source>
         <translation>Namen</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes</source>
+        <translation>die Datei ist größer als %1 Byte</translation>
+    </message>
+    <message>
+        <source>the file does not end with CR LF</source>
+        <translation>die Datei endet nicht mit CR LF</translation>
+    </message>
+    <message>
+        <source>a line ends with a line feed without CR</source>
+        <translation>eine Zeile endet mit einem Zeilenvorschub ohne CR</translation>
+    </message>
+    <message>
+        <source>the file has %1 lines; an upload file has 3</source>
+        <translation>die Datei hat %1 Zeilen; eine Upload-Datei hat 3</translation>
+    </message>
+    <message>
+        <source>line 1 is not the upload file header</source>
+        <translation>Zeile 1 ist nicht der Kopf einer Upload-Datei</translation>
+    </message>
+    <message>
+        <source>line 2 has %1 fields; it needs %2</source>
+        <translation>Zeile 2 hat %1 Felder; nötig sind %2</translation>
+    </message>
+    <message>
+        <source>line 2 does not start with &quot;%1&quot; and end with &quot;%2&quot;</source>
+        <translation>Zeile 2 beginnt nicht mit &quot;%1&quot; und endet nicht mit &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>line 3 is %1 characters long; it needs %2</source>
+        <translation>Zeile 3 ist %1 Zeichen lang; nötig sind %2</translation>
+    </message>
+    <message>
+        <source>colour %1 of Custom %2 is not of the form HH,HH,17,</source>
+        <translation>Farbe %1 von Custom %2 hat nicht die Form HH,HH,17,</translation>
+    </message>
+    <message>
+        <source>the colours of Custom %1 are not followed by &quot;%2&quot;</source>
+        <translation>auf die Farben von Custom %1 folgt nicht &quot;%2&quot;</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "model/HandsetColour.h"
 #include "validation/ColourDistance.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -190,8 +191,10 @@ Nearest FindNearest(const LabColour& chosen, Accepts accepts, Confirms confirms)
 
 QString NoRoomText(int role, std::size_t pairCount)
 {
-    return QStringLiteral("no device colour for %1 passes all %2 of its checked pairs: the other "
-                          "colours leave no room between them")
+    return QCoreApplication::translate(
+               "ColourSuggestion",
+               "no device colour for %1 passes all %2 of its checked pairs: the other "
+               "colours leave no room between them")
         .arg(RoleLabel(role))
         .arg(pairCount);
 }

@@ -3,6 +3,8 @@
 #include "DeviceColour.h"
 #include "Srgb.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 using Matrix = std::array<std::array<double, 3>, 3>;
@@ -38,12 +40,16 @@ struct ViewDescription
 };
 
 constexpr std::array<ViewDescription, ColourViews.size()> Descriptions{{
-    {ColourView::Normal, "normal", "Normal", nullptr},
-    {ColourView::Device, "device", "Device colours", nullptr},
-    {ColourView::Protanopia, "protanopia", "Protanopia", &ProtanopiaMatrix},
-    {ColourView::Deuteranopia, "deuteranopia", "Deuteranopia", &DeuteranopiaMatrix},
-    {ColourView::Tritanopia, "tritanopia", "Tritanopia", &TritanopiaMatrix},
-    {ColourView::Achromatopsia, "achromatopsia", "Achromatopsia", &AchromatopsiaMatrix},
+    {ColourView::Normal, "normal", QT_TRANSLATE_NOOP("ColourVision", "Normal"), nullptr},
+    {ColourView::Device, "device", QT_TRANSLATE_NOOP("ColourVision", "Device colours"), nullptr},
+    {ColourView::Protanopia, "protanopia", QT_TRANSLATE_NOOP("ColourVision", "Protanopia"),
+     &ProtanopiaMatrix},
+    {ColourView::Deuteranopia, "deuteranopia", QT_TRANSLATE_NOOP("ColourVision", "Deuteranopia"),
+     &DeuteranopiaMatrix},
+    {ColourView::Tritanopia, "tritanopia", QT_TRANSLATE_NOOP("ColourVision", "Tritanopia"),
+     &TritanopiaMatrix},
+    {ColourView::Achromatopsia, "achromatopsia", QT_TRANSLATE_NOOP("ColourVision", "Achromatopsia"),
+     &AchromatopsiaMatrix},
 }};
 
 const ViewDescription& DescriptionOf(ColourView view)
@@ -80,7 +86,7 @@ std::optional<ColourView> ColourViewFromKey(const QString& key)
 
 QString ColourViewName(ColourView view)
 {
-    return QString::fromLatin1(DescriptionOf(view).name);
+    return QCoreApplication::translate("ColourVision", DescriptionOf(view).name);
 }
 
 bool IsColourVisionDeficiency(ColourView view)

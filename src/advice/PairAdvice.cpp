@@ -6,6 +6,7 @@
 #include "Readability.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -53,13 +54,15 @@ QString RoleAdviceText(const ThemeColours& colours, int role)
         const PairAdvice advice =
             AdvisePair(colours[first], colours[second], RowTargets()[row].contrast);
         QString line =
-            QStringLiteral("Against %1: contrast %2:1, CIEDE2000 %3, %4 on the device")
+            QCoreApplication::translate("PairAdvice",
+                                        "Against %1: contrast %2:1, CIEDE2000 %3, %4 on the device")
                 .arg(RoleLabel(other))
                 .arg(advice.contrast, 0, 'f', 2)
                 .arg(advice.difference, 0, 'f', 2)
-                .arg(advice.devicePasses ? QStringLiteral("passes") : QStringLiteral("fails"));
+                .arg(advice.devicePasses ? QCoreApplication::translate("PairAdvice", "passes")
+                                         : QCoreApplication::translate("PairAdvice", "fails"));
         if (advice.HardToRead())
-            line += QStringLiteral(", hard to read");
+            line += QCoreApplication::translate("PairAdvice", ", hard to read");
         lines << line;
     }
     return lines.join(QLatin1Char('\n'));
@@ -72,19 +75,25 @@ QString SuggestionAdviceText(const ReadableSuggestion& suggestion, int role, boo
             .name(QColor::HexRgb)
             .toUpper();
     if (suggestion.level == ReadableSuggestion::Level::Readable)
-        return QStringLiteral("Use %1, the nearest colour the handset shows with which every pair "
-                              "of %2 passes and is readable (CIEDE2000 %3)")
+        return QCoreApplication::translate(
+                   "PairAdvice",
+                   "Use %1, the nearest colour the handset shows with which every pair "
+                   "of %2 passes and is readable (CIEDE2000 %3)")
             .arg(colour, RoleLabel(role))
             .arg(suggestion.difference, 0, 'f', 2);
     if (suggestion)
-        return QStringLiteral("%1 can pass but not be readable: at best contrast %2:1 against %3%4")
+        return QCoreApplication::translate(
+                   "PairAdvice",
+                   "%1 can pass but not be readable: at best contrast %2:1 against %3%4")
             .arg(RoleLabel(role))
             .arg(suggestion.bestContrast, 0, 'f', 2)
             .arg(RoleLabel(suggestion.bestAgainst))
-            .arg(rejected ? QStringLiteral(". Use %1, the nearest colour the handset shows with "
-                                           "which every pair of %2 passes (CIEDE2000 %3)")
+            .arg(rejected ? QCoreApplication::translate(
+                                "PairAdvice", ". Use %1, the nearest colour the handset shows with "
+                                              "which every pair of %2 passes (CIEDE2000 %3)")
                                 .arg(colour, RoleLabel(role))
                                 .arg(suggestion.difference, 0, 'f', 2)
                           : QString());
-    return QStringLiteral("No colour can fix %1: %2").arg(RoleLabel(role), suggestion.reason);
+    return QCoreApplication::translate("PairAdvice", "No colour can fix %1: %2")
+        .arg(RoleLabel(role), suggestion.reason);
 }

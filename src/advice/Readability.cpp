@@ -4,6 +4,7 @@
 #include "Contrast.h"
 #include "preview/ScreenTables.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -56,13 +57,14 @@ QString ReadabilityTarget::Description() const
 {
     switch (kind) {
     case Kind::Text:
-        return QStringLiteral("text, %1 px").arg(std::lround(emPixels));
+        return QCoreApplication::translate("Readability", "text, %1 px").arg(std::lround(emPixels));
     case Kind::LargeText:
-        return QStringLiteral("large text, %1 px").arg(std::lround(emPixels));
+        return QCoreApplication::translate("Readability", "large text, %1 px")
+            .arg(std::lround(emPixels));
     case Kind::Graphics:
         break;
     }
-    return QStringLiteral("graphics");
+    return QCoreApplication::translate("Readability", "graphics");
 }
 
 ReadabilityTarget TextTarget(double emPixels, bool bold)
@@ -129,7 +131,8 @@ std::vector<ReadabilityFinding> ReadabilityReport::Findings() const
         const DistanceCheckPair& pair = DistanceCheckPairs[row];
         const ReadabilityTarget& target = RowTargets()[row];
         findings.push_back(
-            {QStringLiteral("Hard to read: %1 - %2 - contrast %3:1 - needs %4:1 (%5)")
+            {QCoreApplication::translate("Readability",
+                                         "Hard to read: %1 - %2 - contrast %3:1 - needs %4:1 (%5)")
                  .arg(QLatin1String(pair.firstLabel), QLatin1String(pair.secondLabel),
                       Cut(contrast[row], 2), QString::number(target.contrast),
                       target.Description()),
@@ -138,7 +141,8 @@ std::vector<ReadabilityFinding> ReadabilityReport::Findings() const
     for (const StatusPairCollapse& collapse : collapses) {
         const StatusPair& pair = StatusPairs[collapse.pair];
         findings.push_back(
-            {QStringLiteral("Hard to tell apart for %1: %2 - %3 - CIEDE2000 %4 - needs %5")
+            {QCoreApplication::translate(
+                 "Readability", "Hard to tell apart for %1: %2 - %3 - CIEDE2000 %4 - needs %5")
                  .arg(ColourViewKey(collapse.view), RoleLabel(RoleIndex(pair.first)),
                       RoleLabel(RoleIndex(pair.second)), Cut(collapse.difference, 1),
                       QString::number(StatusPairApart)),
@@ -149,7 +153,8 @@ std::vector<ReadabilityFinding> ReadabilityReport::Findings() const
 
 QString ReadabilityReport::Summary() const
 {
-    return QStringLiteral("Readable: %1 of %2 pairs, %3 of %4 status pairs")
+    return QCoreApplication::translate("Readability",
+                                       "Readable: %1 of %2 pairs, %3 of %4 status pairs")
         .arg(ReadableRows())
         .arg(DistanceCheckPairCount)
         .arg(ApartStatusPairs())

@@ -18,8 +18,10 @@ const QColor StripColour(236, 236, 236);
 const QColor CaptionColour(51, 51, 51);
 const std::array<QColor, StepCount> ChevronGreys{QColor(58, 58, 58), QColor(96, 96, 96),
                                                  QColor(138, 138, 138)};
-const std::array<const char*, StepCount> StepCaptions{"DESIGN YOUR THEME", "GENERATE UPLOAD FILE",
-                                                      "UPLOAD USING ZQ UPLINKER"};
+const std::array<const char*, StepCount> StepCaptions{
+    QT_TRANSLATE_NOOP("CBannerPicture", "DESIGN YOUR THEME"),
+    QT_TRANSLATE_NOOP("CBannerPicture", "GENERATE UPLOAD FILE"),
+    QT_TRANSLATE_NOOP("CBannerPicture", "UPLOAD USING ZQ UPLINKER")};
 
 QPen IconPen()
 {
@@ -111,8 +113,8 @@ void DrawUpload(QPainter& painter, QPointF centre)
 
 CBannerPicture::CBannerPicture(QWidget* parent) : QWidget(parent)
 {
-    setAccessibleName(QStringLiteral("1 Design your theme, 2 Generate upload file, 3 Upload using "
-                                     "ZQ Uplinker"));
+    setAccessibleName(
+        tr("1 Design your theme, 2 Generate upload file, 3 Upload using ZQ Uplinker"));
 }
 
 // The artwork is drawn once per size and pixel ratio and then only copied: at the screen's own
@@ -172,7 +174,7 @@ void DrawBanner(QPainter& painter, const QRectF& target)
         painter.drawText(circle, Qt::AlignCenter, QString::number(step + 1));
         const QRectF caption(circle.right() + 8, stripTop, PanelWidth - 50, stripHeight);
         painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter,
-                         QString::fromLatin1(StepCaptions[step]));
+                         CBannerPicture::tr(StepCaptions[step]));
     }
     painter.restore();
 }

@@ -11,49 +11,49 @@
 namespace {
 
 const NamedColour StandardPalette[] = {
-    {QColor(0, 0, 0), "Black"},
-    {QColor(64, 64, 64), "Dark Grey"},
-    {QColor(96, 96, 96), "Grey 60"},
-    {QColor(128, 128, 128), "Grey"},
-    {QColor(160, 160, 160), "Grey 160"},
-    {QColor(192, 192, 192), "Silver"},
-    {QColor(212, 212, 212), "Light Grey"},
-    {QColor(232, 232, 232), "Pale Grey"},
-    {QColor(245, 245, 245), "White Smoke"},
-    {QColor(255, 255, 255), "White"},
+    {QColor(0, 0, 0), QT_TRANSLATE_NOOP("CColourBar", "Black")},
+    {QColor(64, 64, 64), QT_TRANSLATE_NOOP("CColourBar", "Dark Grey")},
+    {QColor(96, 96, 96), QT_TRANSLATE_NOOP("CColourBar", "Grey 60")},
+    {QColor(128, 128, 128), QT_TRANSLATE_NOOP("CColourBar", "Grey")},
+    {QColor(160, 160, 160), QT_TRANSLATE_NOOP("CColourBar", "Grey 160")},
+    {QColor(192, 192, 192), QT_TRANSLATE_NOOP("CColourBar", "Silver")},
+    {QColor(212, 212, 212), QT_TRANSLATE_NOOP("CColourBar", "Light Grey")},
+    {QColor(232, 232, 232), QT_TRANSLATE_NOOP("CColourBar", "Pale Grey")},
+    {QColor(245, 245, 245), QT_TRANSLATE_NOOP("CColourBar", "White Smoke")},
+    {QColor(255, 255, 255), QT_TRANSLATE_NOOP("CColourBar", "White")},
 
-    {QColor(255, 0, 0), "Red"},
-    {QColor(255, 128, 0), "Orange"},
-    {QColor(255, 255, 0), "Yellow"},
-    {QColor(128, 255, 0), "Lime"},
-    {QColor(0, 255, 0), "Green"},
-    {QColor(0, 255, 255), "Cyan"},
-    {QColor(0, 128, 255), "Sky Blue"},
-    {QColor(0, 0, 255), "Blue"},
-    {QColor(128, 0, 255), "Violet"},
-    {QColor(255, 0, 255), "Magenta"},
+    {QColor(255, 0, 0), QT_TRANSLATE_NOOP("CColourBar", "Red")},
+    {QColor(255, 128, 0), QT_TRANSLATE_NOOP("CColourBar", "Orange")},
+    {QColor(255, 255, 0), QT_TRANSLATE_NOOP("CColourBar", "Yellow")},
+    {QColor(128, 255, 0), QT_TRANSLATE_NOOP("CColourBar", "Lime")},
+    {QColor(0, 255, 0), QT_TRANSLATE_NOOP("CColourBar", "Green")},
+    {QColor(0, 255, 255), QT_TRANSLATE_NOOP("CColourBar", "Cyan")},
+    {QColor(0, 128, 255), QT_TRANSLATE_NOOP("CColourBar", "Sky Blue")},
+    {QColor(0, 0, 255), QT_TRANSLATE_NOOP("CColourBar", "Blue")},
+    {QColor(128, 0, 255), QT_TRANSLATE_NOOP("CColourBar", "Violet")},
+    {QColor(255, 0, 255), QT_TRANSLATE_NOOP("CColourBar", "Magenta")},
 
-    {QColor(255, 153, 153), "Light Red"},
-    {QColor(255, 204, 153), "Light Orange"},
-    {QColor(255, 255, 153), "Light Yellow"},
-    {QColor(204, 255, 153), "Light Lime"},
-    {QColor(153, 255, 153), "Light Green"},
-    {QColor(153, 255, 255), "Light Cyan"},
-    {QColor(153, 204, 255), "Light Sky Blue"},
-    {QColor(153, 153, 255), "Light Blue"},
-    {QColor(204, 153, 255), "Light Violet"},
-    {QColor(255, 153, 255), "Light Magenta"},
+    {QColor(255, 153, 153), QT_TRANSLATE_NOOP("CColourBar", "Light Red")},
+    {QColor(255, 204, 153), QT_TRANSLATE_NOOP("CColourBar", "Light Orange")},
+    {QColor(255, 255, 153), QT_TRANSLATE_NOOP("CColourBar", "Light Yellow")},
+    {QColor(204, 255, 153), QT_TRANSLATE_NOOP("CColourBar", "Light Lime")},
+    {QColor(153, 255, 153), QT_TRANSLATE_NOOP("CColourBar", "Light Green")},
+    {QColor(153, 255, 255), QT_TRANSLATE_NOOP("CColourBar", "Light Cyan")},
+    {QColor(153, 204, 255), QT_TRANSLATE_NOOP("CColourBar", "Light Sky Blue")},
+    {QColor(153, 153, 255), QT_TRANSLATE_NOOP("CColourBar", "Light Blue")},
+    {QColor(204, 153, 255), QT_TRANSLATE_NOOP("CColourBar", "Light Violet")},
+    {QColor(255, 153, 255), QT_TRANSLATE_NOOP("CColourBar", "Light Magenta")},
 
-    {QColor(128, 0, 0), "Maroon"},
-    {QColor(128, 64, 0), "Brown"},
-    {QColor(128, 128, 0), "Olive"},
-    {QColor(64, 128, 0), "Dark Lime"},
-    {QColor(0, 128, 0), "Dark Green"},
-    {QColor(0, 128, 128), "Teal"},
-    {QColor(0, 64, 128), "Dark Sky Blue"},
-    {QColor(0, 0, 128), "Navy"},
-    {QColor(64, 0, 128), "Indigo"},
-    {QColor(128, 0, 128), "Purple"},
+    {QColor(128, 0, 0), QT_TRANSLATE_NOOP("CColourBar", "Maroon")},
+    {QColor(128, 64, 0), QT_TRANSLATE_NOOP("CColourBar", "Brown")},
+    {QColor(128, 128, 0), QT_TRANSLATE_NOOP("CColourBar", "Olive")},
+    {QColor(64, 128, 0), QT_TRANSLATE_NOOP("CColourBar", "Dark Lime")},
+    {QColor(0, 128, 0), QT_TRANSLATE_NOOP("CColourBar", "Dark Green")},
+    {QColor(0, 128, 128), QT_TRANSLATE_NOOP("CColourBar", "Teal")},
+    {QColor(0, 64, 128), QT_TRANSLATE_NOOP("CColourBar", "Dark Sky Blue")},
+    {QColor(0, 0, 128), QT_TRANSLATE_NOOP("CColourBar", "Navy")},
+    {QColor(64, 0, 128), QT_TRANSLATE_NOOP("CColourBar", "Indigo")},
+    {QColor(128, 0, 128), QT_TRANSLATE_NOOP("CColourBar", "Purple")},
 };
 
 // One colour of the grid: the colour inside a thin frame, a heavier frame while it is the
@@ -65,8 +65,9 @@ public:
         : QAbstractButton(parent), m_colour(colour.colour)
     {
         setFocusPolicy(Qt::StrongFocus);
-        setToolTip(QString::fromLatin1(colour.name));
-        setAccessibleName(QString::fromLatin1(colour.name));
+        const QString name = CColourBar::tr(colour.name);
+        setToolTip(name);
+        setAccessibleName(name);
         setAccessibleDescription(m_colour.name(QColor::HexRgb));
         setCheckable(true);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -103,7 +104,7 @@ private:
 
 QColor AskWithColourDialog(const QColor& initial, QWidget* parent)
 {
-    return QColorDialog::getColor(initial, parent, QStringLiteral("Colours"));
+    return QColorDialog::getColor(initial, parent, CColourBar::tr("Colours"));
 }
 
 } // namespace
@@ -121,11 +122,11 @@ CColourBar::CColourBar(QWidget* parent) : QWidget(parent), m_dialog(AskWithColou
         grid->addWidget(swatch, i / Columns, i % Columns);
         m_swatches << swatch;
     }
-    m_more = new QPushButton(QStringLiteral("More Colours..."), this);
+    m_more = new QPushButton(tr("More Colours..."), this);
     connect(m_more, &QPushButton::clicked, this, &CColourBar::OpenMoreColours);
     grid->addWidget(m_more, int(colours.size() + Columns - 1) / Columns, 0, 1, Columns);
     SetCurrentColour(m_current);
-    setAccessibleName(QStringLiteral("Colours"));
+    setAccessibleName(tr("Colours"));
 }
 
 void CColourBar::SetCurrentColour(const QColor& colour)

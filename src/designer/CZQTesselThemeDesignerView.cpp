@@ -17,12 +17,6 @@
 namespace {
 
 const QString RejectedMark = QStringLiteral(" !!!");
-const QString NoticeTitleText = QStringLiteral("Invalid Theme !!!");
-const QString NoticeBodyText =
-    QStringLiteral("Due to some of your chosen colours being too similar, you will not be able to "
-                   "save your theme.\n\nPlease refer to the current colours highlighted on the "
-                   "left for information on the colour combinations that have been rejected and "
-                   "make adjustments to complete your theme.");
 constexpr int FormFontPoints = 8;
 constexpr int NoticeTitlePoints = 14;
 constexpr int NoticeBodyPoints = 8;
@@ -43,7 +37,6 @@ const QRect PreviewAsLabelRect = DialogRect(206, 409, 50, 12);
 const QRect PreviewAsRect = DialogRect(258, 407, 110, 15);
 const QRect ReadabilityLabelRect = DialogRect(206, 427, 50, 12);
 const QRect ReadabilityRect = DialogRect(258, 425, 265, 36);
-const QString EveryPairReadable = QStringLiteral("Every pair is readable.");
 // The role an entry of the Readability list selects.
 constexpr int FindingRoleData = Qt::UserRole;
 
@@ -70,7 +63,7 @@ CZQTesselThemeDesignerView::CZQTesselThemeDesignerView(CZQTesselThemeDesignerDoc
     : QScrollArea(parent), m_document(document), m_markers(RoleMarkers())
 {
     for (int role = 0; role < NamedRoleCount; ++role)
-        m_roleNames[role] = RoleLabel(role);
+        m_roleNames[role] = RoleDisplayLabel(role);
 
     CreateControls();
 
@@ -115,7 +108,7 @@ void CZQTesselThemeDesignerView::CreateControls()
         chip->setGeometry(ChipRect(role));
         chip->setFrameShape(QFrame::Box);
         chip->SetNotify(true);
-        chip->setAccessibleName(m_roleNames[role] + QStringLiteral(" colour"));
+        chip->setAccessibleName(tr("%1 colour").arg(m_roleNames[role]));
         connect(chip, &CXColorStatic::Clicked, this, [this, role] { OnRoleClicked(role); });
         m_chips[role] = chip;
 
@@ -140,7 +133,7 @@ void CZQTesselThemeDesignerView::CreateControls()
     m_caption->setTextFormat(Qt::PlainText);
     m_caption->setFrameStyle(QFrame::Panel | QFrame::Raised);
     m_caption->setLineWidth(2);
-    m_caption->setAccessibleDescription(QStringLiteral("Selected colour role"));
+    m_caption->setAccessibleDescription(tr("Selected colour role"));
 
     m_noticeTitle = new CXColorStatic(m_form);
     m_noticeTitle->setObjectName(QStringLiteral("noticeTitle"));
@@ -153,13 +146,13 @@ void CZQTesselThemeDesignerView::CreateControls()
     m_noticeText->setGeometry(NoticeTextRect);
     m_noticeText->hide();
 
-    m_suggest = new QPushButton(QStringLiteral("Suggest"), m_form);
+    m_suggest = new QPushButton(tr("Suggest"), m_form);
     m_suggest->setObjectName(QStringLiteral("suggest"));
     m_suggest->setGeometry(SuggestRect);
     m_suggest->setEnabled(false);
     connect(m_suggest, &QPushButton::clicked, this, &CZQTesselThemeDesignerView::ApplySuggestion);
 
-    auto* previewAsLabel = new QLabel(QStringLiteral("Preview as"), m_form);
+    auto* previewAsLabel = new QLabel(tr("Preview as"), m_form);
     previewAsLabel->setGeometry(PreviewAsLabelRect);
     m_previewAs = new PreviewAsChoice(m_form);
     m_previewAs->setObjectName(QStringLiteral("previewAs"));
@@ -171,11 +164,11 @@ void CZQTesselThemeDesignerView::CreateControls()
             RedrawThumbnail(slot);
     });
 
-    auto* readabilityLabel = new QLabel(QStringLiteral("Readability"), m_form);
+    auto* readabilityLabel = new QLabel(tr("Readability"), m_form);
     readabilityLabel->setGeometry(ReadabilityLabelRect);
     m_readability = new QListWidget(m_form);
     m_readability->setObjectName(QStringLiteral("readability"));
-    m_readability->setAccessibleName(QStringLiteral("Readability"));
+    m_readability->setAccessibleName(tr("Readability"));
     m_readability->setGeometry(ReadabilityRect);
     m_readability->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     readabilityLabel->setBuddy(m_readability);
@@ -184,10 +177,11 @@ void CZQTesselThemeDesignerView::CreateControls()
     connect(m_readability, &QListWidget::itemActivated, this,
             &CZQTesselThemeDesignerView::OnReadabilityClicked);
 
-    m_editMenu = new QMenu(QStringLiteral("Edit"), this);
-    for (const char* command : {"Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"}) {
+    m_editMenu = new QMenu(tr("Edit"), this);
+    for (const char* command :
+         {QT_TR_NOOP("Cu&t\tCtrl+X"), QT_TR_NOOP("&Copy\tCtrl+C"), QT_TR_NOOP("&Paste\tCtrl+V")}) {
         // Nothing on the form handles these commands, so they are offered disabled.
-        m_editMenu->addAction(QString::fromLatin1(command))->setEnabled(false);
+        m_editMenu->addAction(tr(command))->setEnabled(false);
     }
 }
 
@@ -225,12 +219,16 @@ void CZQTesselThemeDesignerView::CreateColourBar()
 
 void CZQTesselThemeDesignerView::SetUpNotice()
 {
-    m_noticeTitle->SetText(NoticeTitleText);
+    m_noticeTitle->SetText(tr("Invalid Theme !!!"));
     m_noticeTitle->SetBold(true);
     m_noticeTitle->SetFontSize(NoticeTitlePoints);
     m_noticeTitle->SetTextColour(NoticeColour);
 
-    m_noticeText->SetText(NoticeBodyText);
+    m_noticeText->SetText(
+        tr("Due to some of your chosen colours being too similar, you will not be able to save "
+           "your theme.\n\nPlease refer to the current colours highlighted on the left for "
+           "information on the colour combinations that have been rejected and make adjustments "
+           "to complete your theme."));
     m_noticeText->SetFontSize(NoticeBodyPoints);
     m_noticeText->SetTextColour(NoticeColour);
 }
@@ -397,7 +395,7 @@ void CZQTesselThemeDesignerView::ShowReadability()
     }
     if (m_readability->count() == 0) {
         // Nothing to select: the entry is there to be read.
-        auto* item = new QListWidgetItem(EveryPairReadable, m_readability);
+        auto* item = new QListWidgetItem(tr("Every pair is readable."), m_readability);
         item->setFlags(Qt::ItemIsEnabled);
     }
 }

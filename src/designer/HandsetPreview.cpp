@@ -95,9 +95,8 @@ void HandsetPreview::SetSelectedRole(int role)
 
 void HandsetPreview::UpdateAccessibleName()
 {
-    setAccessibleName(m_kind == Kind::Large
-                          ? QStringLiteral("Large preview of screen %1").arg(m_screen)
-                          : QStringLiteral("Thumbnail of screen %1").arg(m_screen));
+    setAccessibleName(m_kind == Kind::Large ? tr("Large preview of screen %1").arg(m_screen)
+                                            : tr("Thumbnail of screen %1").arg(m_screen));
 }
 
 const ScreenLayout* HandsetPreview::Layout()

@@ -12,7 +12,7 @@ PreviewAsChoice::PreviewAsChoice(QWidget* parent)
 {
     for (ColourView view : ColourViews)
         addItem(ColourViewName(view), ColourViewKey(view));
-    setAccessibleName(QStringLiteral("Preview as"));
+    setAccessibleName(tr("Preview as"));
     // A stored text that names no view (edited by hand, or from a later version) falls back to
     // the normal view without being overwritten.
     SetView(ColourViewFromKey(m_setting.GetValue()).value_or(ColourView::Normal));

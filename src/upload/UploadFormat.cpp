@@ -113,9 +113,12 @@ QByteArray FormatUploadFile(const UploadTheme& custom1, const UploadTheme& custo
 UploadFileDecodeResult DecodeUploadFile(const QByteArray& content)
 {
     if (content.size() > UploadFileByteLimit)
-        return Refused(QStringLiteral("the file is larger than %1 bytes").arg(UploadFileByteLimit));
+        return Refused(
+            QCoreApplication::translate("UploadFormat", "the file is larger than %1 bytes")
+                .arg(UploadFileByteLimit));
     if (!content.endsWith(UploadLineEnd))
-        return Refused(QStringLiteral("the file does not end with CR LF"));
+        return Refused(
+            QCoreApplication::translate("UploadFormat", "the file does not end with CR LF"));
     // Lines end at CR LF only; a lone CR is text that a theme name may hold.
     QList<QByteArray> lines;
     for (qsizetype start = 0; start < content.size();) {
@@ -124,29 +127,35 @@ UploadFileDecodeResult DecodeUploadFile(const QByteArray& content)
         start = end + UploadLineEnd.size();
     }
     if (content.count('\n') != lines.size())
-        return Refused(QStringLiteral("a line ends with a line feed without CR"));
-    if (lines.size() != 3)
         return Refused(
-            QStringLiteral("the file has %1 lines; an upload file has 3").arg(lines.size()));
+            QCoreApplication::translate("UploadFormat", "a line ends with a line feed without CR"));
+    if (lines.size() != 3)
+        return Refused(QCoreApplication::translate("UploadFormat",
+                                                   "the file has %1 lines; an upload file has 3")
+                           .arg(lines.size()));
 
     if (lines[0] != UploadHeaderLine)
-        return Refused(QStringLiteral("line 1 is not the upload file header"));
+        return Refused(
+            QCoreApplication::translate("UploadFormat", "line 1 is not the upload file header"));
 
     const QList<QByteArray> fields = lines[1].split(',');
     if (fields.size() != ThemesLineFieldCount)
-        return Refused(QStringLiteral("line 2 has %1 fields; it needs %2")
-                           .arg(fields.size())
-                           .arg(ThemesLineFieldCount));
+        return Refused(
+            QCoreApplication::translate("UploadFormat", "line 2 has %1 fields; it needs %2")
+                .arg(fields.size())
+                .arg(ThemesLineFieldCount));
     if (fields.first() != ThemesLineStart || fields.last() != ThemesLineEnd)
         return Refused(
-            QStringLiteral("line 2 does not start with \"%1\" and end with \"%2\"")
+            QCoreApplication::translate("UploadFormat",
+                                        "line 2 does not start with \"%1\" and end with \"%2\"")
                 .arg(QString::fromLatin1(ThemesLineStart), QString::fromLatin1(ThemesLineEnd)));
 
     const QByteArray& colours = lines[2];
     if (colours.size() != ColoursLineLength)
-        return Refused(QStringLiteral("line 3 is %1 characters long; it needs %2")
-                           .arg(colours.size())
-                           .arg(ColoursLineLength));
+        return Refused(
+            QCoreApplication::translate("UploadFormat", "line 3 is %1 characters long; it needs %2")
+                .arg(colours.size())
+                .arg(ColoursLineLength));
 
     UploadFileDecodeResult result;
     qsizetype at = 0;
@@ -156,15 +165,19 @@ UploadFileDecodeResult DecodeUploadFile(const QByteArray& content)
         theme.name = QString::fromLatin1(fields[2 + 2 * t]);
         for (int role = 0; role < ColourRoleCount; ++role, at += ColourEntryLength) {
             if (!ReadColourEntry(colours, at, theme.colours[role]))
-                return Refused(QStringLiteral("colour %1 of Custom %2 is not of the form HH,HH,17,")
-                                   .arg(role)
-                                   .arg(t + 1));
+                return Refused(
+                    QCoreApplication::translate(
+                        "UploadFormat", "colour %1 of Custom %2 is not of the form HH,HH,17,")
+                        .arg(role)
+                        .arg(t + 1));
         }
         const QByteArray& closing = t + 1 < UploadThemeCount ? ThemeSeparator : ColoursLineEnd;
         if (colours.mid(at, closing.size()) != closing)
-            return Refused(QStringLiteral("the colours of Custom %1 are not followed by \"%2\"")
-                               .arg(t + 1)
-                               .arg(QString::fromLatin1(closing)));
+            return Refused(
+                QCoreApplication::translate("UploadFormat",
+                                            "the colours of Custom %1 are not followed by \"%2\"")
+                    .arg(t + 1)
+                    .arg(QString::fromLatin1(closing)));
         at += closing.size();
     }
     result.status = UploadFileDecodeResult::Status::Decoded;

@@ -5,11 +5,13 @@
 #include "resources/ResourceIds.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -26,7 +28,9 @@ const char PrintFrameTextsOption[] = "--print-frame-texts";
 
 // What the designer's own start-up makes of the user's language: the application object installs
 // the translations, then the frame is built. One text a line: each menu's title and items, the
-// toolbar's title and tooltips, the status bar's idle text.
+// toolbar's title and tooltips, the status bar's idle text; then the designer's form: the Suggest
+// button, the names a screen reader gives the first role's chip, the large preview and the
+// Readability list, and the views Preview as offers.
 int PrintFrameTexts(int argc, char** argv)
 {
     CZQTesselThemeDesignerApp app(argc, argv);
@@ -52,6 +56,12 @@ int PrintFrameTexts(int argc, char** argv)
             lines << button->toolTip();
     }
     lines << frame.statusBar()->findChild<QLabel*>()->text();
+    lines << frame.findChild<QPushButton*>(QStringLiteral("suggest"))->text();
+    for (const char* name : {"chip0", "largePreview", "readability"})
+        lines << frame.findChild<QWidget*>(QLatin1String(name))->accessibleName();
+    const auto* previewAs = frame.findChild<QComboBox*>(QStringLiteral("previewAs"));
+    for (int view = 0; view < previewAs->count(); ++view)
+        lines << previewAs->itemText(view);
     const QByteArray out = lines.join(QLatin1Char('\n')).toUtf8() + '\n';
     return std::fwrite(out.constData(), 1, out.size(), stdout) == std::size_t(out.size()) ? 0 : 1;
 }
@@ -114,7 +124,17 @@ void TestTranslations::frameTexts_data()
                               "ZQ Uplinker",
                               "User Manual",
                               "About ZQ Tessel Theme Designer",
-                              "Ready"};
+                              "Ready",
+                              "Suggest",
+                              "Background colour",
+                              "Large preview of screen 0",
+                              "Readability",
+                              "Normal",
+                              "Device colours",
+                              "Protanopia",
+                              "Deuteranopia",
+                              "Tritanopia",
+                              "Achromatopsia"};
     const QStringList german{"&Datei",
                              "&Neu\tStrg+N",
                              "Ö&ffnen...\tStrg+O",
@@ -143,7 +163,17 @@ void TestTranslations::frameTexts_data()
                              "ZQ Uplinker",
                              "Benutzerhandbuch",
                              "Über ZQ Tessel Theme Designer",
-                             "Bereit"};
+                             "Bereit",
+                             "Vorschlagen",
+                             "Farbe Hintergrund",
+                             "Große Vorschau von Bildschirm 0",
+                             "Lesbarkeit",
+                             "Normal",
+                             "Gerätefarben",
+                             "Protanopie",
+                             "Deuteranopie",
+                             "Tritanopie",
+                             "Achromatopsie"};
 
     QTest::newRow("German") << "de"
                             << "de_DE.UTF-8" << german;
