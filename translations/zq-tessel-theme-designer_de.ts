@@ -417,6 +417,81 @@ Die links hervorgehobenen Farben zeigen, welche Farbkombinationen abgelehnt wurd
     </message>
 </context>
 <context>
+    <name>ColourDistance</name>
+    <message>
+        <source>Main background</source>
+        <translation>Haupthintergrund</translation>
+    </message>
+    <message>
+        <source>Normal foreground</source>
+        <translation>Normaler Vordergrund</translation>
+    </message>
+    <message>
+        <source>Icon frame</source>
+        <translation>Symbolrahmen</translation>
+    </message>
+    <message>
+        <source>Battery master</source>
+        <translation>Batterie-Hauptrahmen</translation>
+    </message>
+    <message>
+        <source>Battery normal block</source>
+        <translation>Batterieblock normal</translation>
+    </message>
+    <message>
+        <source>Battery conditional block</source>
+        <translation>Batterieblock bedingt</translation>
+    </message>
+    <message>
+        <source>Scrubber normal block</source>
+        <translation>Scrubberblock normal</translation>
+    </message>
+    <message>
+        <source>Scrubber conditional block</source>
+        <translation>Scrubberblock bedingt</translation>
+    </message>
+    <message>
+        <source>Deco NST foreground</source>
+        <translation>Deko-NST-Vordergrund</translation>
+    </message>
+    <message>
+        <source>Deco TTS foreground</source>
+        <translation>Deko-TTS-Vordergrund</translation>
+    </message>
+    <message>
+        <source>Menu parameter foreground</source>
+        <translation>Menüparameter-Vordergrund</translation>
+    </message>
+    <message>
+        <source>Menu annunciator foreground</source>
+        <translation>Menüanzeige-Vordergrund</translation>
+    </message>
+    <message>
+        <source>Error background</source>
+        <translation>Fehlerhintergrund</translation>
+    </message>
+    <message>
+        <source>Error foreground</source>
+        <translation>Fehlervordergrund</translation>
+    </message>
+    <message>
+        <source>Annunciator background</source>
+        <translation>Anzeigehintergrund</translation>
+    </message>
+    <message>
+        <source>Annunciator foreground</source>
+        <translation>Anzeigevordergrund</translation>
+    </message>
+    <message>
+        <source>Cell error background</source>
+        <translation>Zellfehler-Hintergrund</translation>
+    </message>
+    <message>
+        <source>Cell error foreground</source>
+        <translation>Zellfehler-Vordergrund</translation>
+    </message>
+</context>
+<context>
     <name>ColourSuggestion</name>
     <message>
         <source>no device colour for %1 passes all %2 of its checked pairs: the other colours leave no room between them</source>
@@ -728,6 +803,18 @@ ist keine Anwendung zugeordnet.</translation>
     <message>
         <source>Readable: %1 of %2 pairs, %3 of %4 status pairs</source>
         <translation>Lesbar: %1 von %2 Paaren, %3 von %4 Statuspaaren</translation>
+    </message>
+    <message>
+        <source>protanopia</source>
+        <translation>Protanopie</translation>
+    </message>
+    <message>
+        <source>deuteranopia</source>
+        <translation>Deuteranopie</translation>
+    </message>
+    <message>
+        <source>tritanopia</source>
+        <translation>Tritanopie</translation>
     </message>
 </context>
 <context>

@@ -195,7 +195,7 @@ QString NoRoomText(int role, std::size_t pairCount)
                "ColourSuggestion",
                "no device colour for %1 passes all %2 of its checked pairs: the other "
                "colours leave no room between them")
-        .arg(RoleLabel(role))
+        .arg(RoleDisplayLabel(role))
         .arg(pairCount);
 }
 

@@ -56,7 +56,7 @@ QString RoleAdviceText(const ThemeColours& colours, int role)
         QString line =
             QCoreApplication::translate("PairAdvice",
                                         "Against %1: contrast %2:1, CIEDE2000 %3, %4 on the device")
-                .arg(RoleLabel(other))
+                .arg(RoleDisplayLabel(other))
                 .arg(advice.contrast, 0, 'f', 2)
                 .arg(advice.difference, 0, 'f', 2)
                 .arg(advice.devicePasses ? QCoreApplication::translate("PairAdvice", "passes")
@@ -79,21 +79,21 @@ QString SuggestionAdviceText(const ReadableSuggestion& suggestion, int role, boo
                    "PairAdvice",
                    "Use %1, the nearest colour the handset shows with which every pair "
                    "of %2 passes and is readable (CIEDE2000 %3)")
-            .arg(colour, RoleLabel(role))
+            .arg(colour, RoleDisplayLabel(role))
             .arg(suggestion.difference, 0, 'f', 2);
     if (suggestion)
         return QCoreApplication::translate(
                    "PairAdvice",
                    "%1 can pass but not be readable: at best contrast %2:1 against %3%4")
-            .arg(RoleLabel(role))
+            .arg(RoleDisplayLabel(role))
             .arg(suggestion.bestContrast, 0, 'f', 2)
-            .arg(RoleLabel(suggestion.bestAgainst))
+            .arg(RoleDisplayLabel(suggestion.bestAgainst))
             .arg(rejected ? QCoreApplication::translate(
                                 "PairAdvice", ". Use %1, the nearest colour the handset shows with "
                                               "which every pair of %2 passes (CIEDE2000 %3)")
-                                .arg(colour, RoleLabel(role))
+                                .arg(colour, RoleDisplayLabel(role))
                                 .arg(suggestion.difference, 0, 'f', 2)
                           : QString());
     return QCoreApplication::translate("PairAdvice", "No colour can fix %1: %2")
-        .arg(RoleLabel(role), suggestion.reason);
+        .arg(RoleDisplayLabel(role), suggestion.reason);
 }

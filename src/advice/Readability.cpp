@@ -44,6 +44,22 @@ ReadabilityTarget TargetOfRole(const std::vector<RoleDrawing>& drawings, int rol
     return target.value_or(ReadabilityTarget{});
 }
 
+// The colour vision a status pair collapses in, as the advice names it: in lower case, as the
+// view's key on the command line.
+QString DeficiencyName(ColourView view)
+{
+    switch (view) {
+    case ColourView::Protanopia:
+        return QCoreApplication::translate("Readability", "protanopia");
+    case ColourView::Deuteranopia:
+        return QCoreApplication::translate("Readability", "deuteranopia");
+    case ColourView::Tritanopia:
+        return QCoreApplication::translate("Readability", "tritanopia");
+    default:
+        return ColourViewKey(view);
+    }
+}
+
 // Figures are cut, not rounded, so that a figure below its need never prints as the need itself.
 QString Cut(double value, int decimals)
 {
@@ -133,7 +149,8 @@ std::vector<ReadabilityFinding> ReadabilityReport::Findings() const
         findings.push_back(
             {QCoreApplication::translate("Readability",
                                          "Hard to read: %1 - %2 - contrast %3:1 - needs %4:1 (%5)")
-                 .arg(QLatin1String(pair.firstLabel), QLatin1String(pair.secondLabel),
+                 .arg(QCoreApplication::translate("ColourDistance", pair.firstLabel),
+                      QCoreApplication::translate("ColourDistance", pair.secondLabel),
                       Cut(contrast[row], 2), QString::number(target.contrast),
                       target.Description()),
              RoleIndex(pair.second)});
@@ -143,8 +160,8 @@ std::vector<ReadabilityFinding> ReadabilityReport::Findings() const
         findings.push_back(
             {QCoreApplication::translate(
                  "Readability", "Hard to tell apart for %1: %2 - %3 - CIEDE2000 %4 - needs %5")
-                 .arg(ColourViewKey(collapse.view), RoleLabel(RoleIndex(pair.first)),
-                      RoleLabel(RoleIndex(pair.second)), Cut(collapse.difference, 1),
+                 .arg(DeficiencyName(collapse.view), RoleDisplayLabel(RoleIndex(pair.first)),
+                      RoleDisplayLabel(RoleIndex(pair.second)), Cut(collapse.difference, 1),
                       QString::number(StatusPairApart)),
              RoleIndex(pair.first)});
     }

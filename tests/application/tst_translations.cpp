@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -30,7 +31,7 @@ const char PrintFrameTextsOption[] = "--print-frame-texts";
 // the translations, then the frame is built. One text a line: each menu's title and items, the
 // toolbar's title and tooltips, the status bar's idle text; then the designer's form: the Suggest
 // button, the names a screen reader gives the first role's chip, the large preview and the
-// Readability list, and the views Preview as offers.
+// Readability list, the views Preview as offers and the list's entries for the new theme.
 int PrintFrameTexts(int argc, char** argv)
 {
     CZQTesselThemeDesignerApp app(argc, argv);
@@ -62,6 +63,9 @@ int PrintFrameTexts(int argc, char** argv)
     const auto* previewAs = frame.findChild<QComboBox*>(QStringLiteral("previewAs"));
     for (int view = 0; view < previewAs->count(); ++view)
         lines << previewAs->itemText(view);
+    const auto* readability = frame.findChild<QListWidget*>(QStringLiteral("readability"));
+    for (int entry = 0; entry < readability->count(); ++entry)
+        lines << readability->item(entry)->text();
     const QByteArray out = lines.join(QLatin1Char('\n')).toUtf8() + '\n';
     return std::fwrite(out.constData(), 1, out.size(), stdout) == std::size_t(out.size()) ? 0 : 1;
 }
@@ -96,84 +100,98 @@ void TestTranslations::frameTexts_data()
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QStringList>("expected");
 
-    const QStringList english{"&File",
-                              "&New\tCtrl+N",
-                              "&Open...\tCtrl+O",
-                              "&Save\tCtrl+S",
-                              "Save &As...",
-                              "Recent File",
-                              "E&xit",
-                              "&Edit",
-                              "&Undo\tCtrl+Z",
-                              "&Redo\tCtrl+Y",
-                              "&Tools",
-                              "&Select Theme Directory",
-                              "&Generate Upload File",
-                              "&Upload Using ZQ Uplinker",
-                              "&Help",
-                              "&User Manual",
-                              "&About ZQ Tessel Theme Designer...",
-                              "Standard",
-                              "New",
-                              "Open",
-                              "Save",
-                              "Save As",
-                              "Undo",
-                              "Redo",
-                              "Generate Upload File",
-                              "ZQ Uplinker",
-                              "User Manual",
-                              "About ZQ Tessel Theme Designer",
-                              "Ready",
-                              "Suggest",
-                              "Background colour",
-                              "Large preview of screen 0",
-                              "Readability",
-                              "Normal",
-                              "Device colours",
-                              "Protanopia",
-                              "Deuteranopia",
-                              "Tritanopia",
-                              "Achromatopsia"};
-    const QStringList german{"&Datei",
-                             "&Neu\tStrg+N",
-                             "Ö&ffnen...\tStrg+O",
-                             "&Speichern\tStrg+S",
-                             "Speichern &unter...",
-                             "Zuletzt geöffnete Datei",
-                             "&Beenden",
-                             "&Bearbeiten",
-                             "&Rückgängig\tStrg+Z",
-                             "&Wiederholen\tStrg+Y",
-                             "E&xtras",
-                             "Design&verzeichnis wählen",
-                             "Upload-Datei &erzeugen",
-                             "Mit ZQ Uplinker &hochladen",
-                             "&Hilfe",
-                             "&Benutzerhandbuch",
-                             "&Über ZQ Tessel Theme Designer...",
-                             "Standard",
-                             "Neu",
-                             "Öffnen",
-                             "Speichern",
-                             "Speichern unter",
-                             "Rückgängig",
-                             "Wiederholen",
-                             "Upload-Datei erzeugen",
-                             "ZQ Uplinker",
-                             "Benutzerhandbuch",
-                             "Über ZQ Tessel Theme Designer",
-                             "Bereit",
-                             "Vorschlagen",
-                             "Farbe Hintergrund",
-                             "Große Vorschau von Bildschirm 0",
-                             "Lesbarkeit",
-                             "Normal",
-                             "Gerätefarben",
-                             "Protanopie",
-                             "Deuteranopie",
-                             "Tritanopie",
-                             "Achromatopsie"};
+    const QStringList english{
+        "&File",
+        "&New\tCtrl+N",
+        "&Open...\tCtrl+O",
+        "&Save\tCtrl+S",
+        "Save &As...",
+        "Recent File",
+        "E&xit",
+        "&Edit",
+        "&Undo\tCtrl+Z",
+        "&Redo\tCtrl+Y",
+        "&Tools",
+        "&Select Theme Directory",
+        "&Generate Upload File",
+        "&Upload Using ZQ Uplinker",
+        "&Help",
+        "&User Manual",
+        "&About ZQ Tessel Theme Designer...",
+        "Standard",
+        "New",
+        "Open",
+        "Save",
+        "Save As",
+        "Undo",
+        "Redo",
+        "Generate Upload File",
+        "ZQ Uplinker",
+        "User Manual",
+        "About ZQ Tessel Theme Designer",
+        "Ready",
+        "Suggest",
+        "Background colour",
+        "Large preview of screen 0",
+        "Readability",
+        "Normal",
+        "Device colours",
+        "Protanopia",
+        "Deuteranopia",
+        "Tritanopia",
+        "Achromatopsia",
+        "Hard to read: Main background - Menu annunciator foreground - "
+        "contrast 2.44:1 - needs 3:1 (large text, 29 px)",
+        "Hard to tell apart for protanopia: Deco NST Text - Deco TTS Text - "
+        "CIEDE2000 3.2 - needs 10",
+        "Hard to tell apart for deuteranopia: Deco NST Text - Deco TTS Text - "
+        "CIEDE2000 3.6 - needs 10"};
+    const QStringList german{
+        "&Datei",
+        "&Neu\tStrg+N",
+        "Ö&ffnen...\tStrg+O",
+        "&Speichern\tStrg+S",
+        "Speichern &unter...",
+        "Zuletzt geöffnete Datei",
+        "&Beenden",
+        "&Bearbeiten",
+        "&Rückgängig\tStrg+Z",
+        "&Wiederholen\tStrg+Y",
+        "E&xtras",
+        "Design&verzeichnis wählen",
+        "Upload-Datei &erzeugen",
+        "Mit ZQ Uplinker &hochladen",
+        "&Hilfe",
+        "&Benutzerhandbuch",
+        "&Über ZQ Tessel Theme Designer...",
+        "Standard",
+        "Neu",
+        "Öffnen",
+        "Speichern",
+        "Speichern unter",
+        "Rückgängig",
+        "Wiederholen",
+        "Upload-Datei erzeugen",
+        "ZQ Uplinker",
+        "Benutzerhandbuch",
+        "Über ZQ Tessel Theme Designer",
+        "Bereit",
+        "Vorschlagen",
+        "Farbe Hintergrund",
+        "Große Vorschau von Bildschirm 0",
+        "Lesbarkeit",
+        "Normal",
+        "Gerätefarben",
+        "Protanopie",
+        "Deuteranopie",
+        "Tritanopie",
+        "Achromatopsie",
+        "Schwer lesbar: Haupthintergrund - Menüanzeige-Vordergrund - "
+        "Kontrast 2.44:1 - braucht 3:1 (großer Text, 29 px)",
+        "Schwer zu unterscheiden bei Protanopie: Deko-NST-Text - Deko-TTS-Text - "
+        "CIEDE2000 3.2 - braucht 10",
+        "Schwer zu unterscheiden bei Deuteranopie: Deko-NST-Text - "
+        "Deko-TTS-Text - CIEDE2000 3.6 - braucht 10"};
 
     QTest::newRow("German") << "de"
                             << "de_DE.UTF-8" << german;
