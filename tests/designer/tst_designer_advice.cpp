@@ -3,6 +3,7 @@
 #include "advice/PairAdvice.h"
 #include "advice/Readability.h"
 #include "common/DesignerFixture.h"
+#include "common/TestHelpers.h"
 #include "controls/CXColorStatic.h"
 #include "designer/CColourBar.h"
 #include "designer/CZQTesselThemeDesignerView.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,15 +57,14 @@ private:
     QStringList ReadabilityEntries() const;
     void ClickEntry(int row);
 
-    QTemporaryDir m_settingsDir;
+    std::unique_ptr<QTemporaryDir> m_settingsDir;
 };
 
 void TestDesignerAdvice::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(m_settingsDir.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
+    m_settingsDir = TestHelpers::FolderWithOwnSettings();
+    QVERIFY(m_settingsDir);
     QVERIFY(OpenDesigner());
 }
 
