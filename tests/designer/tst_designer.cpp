@@ -647,11 +647,16 @@ void TestDesigner::picksLeaveTheFormAsAFreshViewShowsIt_data()
 {
     QTest::addColumn<Picks>("picks");
     // Touches the Readability list just before the last pick: 1 selects an entry, which the next
-    // check run lets go; 2 scrolls it sideways, which the list keeps.
+    // check run lets go; 2 scrolls it to its end, where it stays.
     QTest::addColumn<int>("listTouched");
     QTest::addColumn<bool>("undoLast");
     const Picks turns = {{Foreground, Black}, {Foreground, White}, {Foreground, Black}};
-    const Picks sameEntries = {{ScrubberLow, Black}, {ScrubberLow, White}, {ScrubberLow, Black}};
+    const Picks sameEntries = {{Foreground, Black},
+                               {ScrubberLow, White},
+                               {ScrubberLow, QColor(245, 245, 245)},
+                               {ScrubberLow, White}};
+    const Picks changedEntries = {
+        {Foreground, Black}, {ScrubberLow, Black}, {ScrubberLow, White}, {ScrubberLow, Black}};
     const Picks mixed = {{Foreground, Black},
                          {DecoNst, QColor(255, 255, 0)},
                          {Background, White},
@@ -659,9 +664,12 @@ void TestDesigner::picksLeaveTheFormAsAFreshViewShowsIt_data()
                          {Foreground, White}};
     QTest::newRow("one role in turns") << turns << 0 << false;
     QTest::newRow("entries unchanged") << sameEntries << 0 << false;
+    QTest::newRow("entries changed") << changedEntries << 0 << false;
     QTest::newRow("several roles") << mixed << 0 << false;
     QTest::newRow("entry selected") << sameEntries << 1 << false;
+    QTest::newRow("entry selected, entries changed") << changedEntries << 1 << false;
     QTest::newRow("list scrolled") << sameEntries << 2 << false;
+    QTest::newRow("list scrolled, entries changed") << changedEntries << 2 << false;
     QTest::newRow("last pick undone") << mixed << 0 << true;
 }
 
@@ -679,15 +687,18 @@ void TestDesigner::picksLeaveTheFormAsAFreshViewShowsIt()
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QVERIFY(!FormPicture(view).isNull());
-    int scrolledTo = 0;
+    QPoint scrolledTo;
     for (int turn = 0; turn < picks.size(); ++turn) {
         if (turn == picks.size() - 1 && listTouched > 0) {
             QListWidget* list = view.ReadabilityList();
             if (listTouched == 1)
                 list->setCurrentRow(list->count() - 1);
-            else
+            else {
                 list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
-            scrolledTo = list->horizontalScrollBar()->value();
+                list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+            }
+            scrolledTo = {list->horizontalScrollBar()->value(), list->verticalScrollBar()->value()};
+
             QApplication::processEvents();
         }
         view.SelectRole(picks[turn].first);
@@ -714,8 +725,11 @@ void TestDesigner::picksLeaveTheFormAsAFreshViewShowsIt()
         QTest::mouseClick(thumbnail, Qt::LeftButton, {}, thumbnail->rect().center());
     }
     fresh.SelectRole(document.SelectedRole());
-    QCOMPARE(view.ReadabilityList()->horizontalScrollBar()->value(), scrolledTo);
-    fresh.ReadabilityList()->horizontalScrollBar()->setValue(scrolledTo);
+    const QListWidget* list = view.ReadabilityList();
+    QCOMPARE(QPoint(list->horizontalScrollBar()->value(), list->verticalScrollBar()->value()),
+             scrolledTo);
+    fresh.ReadabilityList()->horizontalScrollBar()->setValue(scrolledTo.x());
+    fresh.ReadabilityList()->verticalScrollBar()->setValue(scrolledTo.y());
 
     QCOMPARE(FormState(view), FormState(fresh));
     const QImage shown = FormPicture(fresh);
