@@ -108,21 +108,47 @@ bool StatusLog::WriteLine(const QString& message)
     return Append(message);
 }
 
+bool StatusLog::WriteLines(const QStringList& messages)
+{
+    if (m_logPath.isEmpty())
+        return false;
+    if (!m_enabled)
+        return true;
+    QMutexLocker locker(&m_lock);
+    QByteArray bytes;
+    bool allWritten = true;
+    for (const QString& message : messages) {
+        if (message.isEmpty())
+            allWritten = false;
+        else
+            bytes += LineBytes(Line(message));
+    }
+    return (bytes.isEmpty() || AppendBytes(bytes)) && allWritten;
+}
+
 bool StatusLog::Append(const QString& message)
 {
     if (message.isEmpty())
         return false;
+    return AppendBytes(LineBytes(Line(message)));
+}
+
+QString StatusLog::Line(const QString& message) const
+{
     QString line;
     if (m_timestamp) {
         line = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) +
                QStringLiteral(" : ");
     }
     line += message.left(MaximumMessageLength) + QLatin1Char('\n');
+    return line;
+}
 
+bool StatusLog::AppendBytes(const QByteArray& bytes)
+{
     QFile file(m_logPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;
-    const QByteArray bytes = LineBytes(line);
     const bool written = file.write(bytes) == bytes.size();
     file.close();
     return written && file.error() == QFileDevice::NoError;
