@@ -1,5 +1,7 @@
 #include "designer/CColourBar.h"
 
+#include "designer/KeptPictures.h"
+
 #include <QAbstractButton>
 #include <QColorDialog>
 #include <QGridLayout>

@@ -7,6 +7,7 @@
 #include "designer/CColourBar.h"
 #include "designer/DocumentChecks.h"
 #include "designer/KeptItemDelegate.h"
+#include "designer/KeptScrollBar.h"
 #include "designer/PreviewAsChoice.h"
 #include "preview/ScreenColours.h"
 
@@ -180,6 +181,8 @@ void CZQTesselThemeDesignerView::CreateControls()
     m_readability->setGeometry(ReadabilityRect);
     m_readability->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_readability->setItemDelegate(new KeptItemDelegate(m_readability));
+    m_readability->setHorizontalScrollBar(new KeptScrollBar(Qt::Horizontal, m_readability));
+    m_readability->setVerticalScrollBar(new KeptScrollBar(Qt::Vertical, m_readability));
     readabilityLabel->setBuddy(m_readability);
     connect(m_readability, &QListWidget::itemClicked, this,
             &CZQTesselThemeDesignerView::OnReadabilityClicked);

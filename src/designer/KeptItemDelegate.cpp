@@ -1,5 +1,7 @@
 #include "designer/KeptItemDelegate.h"
 
+#include "designer/KeptPictures.h"
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QStyle>
@@ -57,16 +59,6 @@ QColor PlainBackground(const QWidget* view)
     if (brush.style() != Qt::SolidPattern || brush.color().alpha() != 255)
         return {};
     return brush.color();
-}
-
-// A picture copied at whole pixels without scaling lands exactly as the drawing would.
-bool CopiesExactly(const QPainter& painter)
-{
-    const QTransform transform = painter.deviceTransform();
-    return transform.type() <= QTransform::TxTranslate && transform.dx() == int(transform.dx()) &&
-           transform.dy() == int(transform.dy()) && painter.opacity() == 1.0 &&
-           painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
-           painter.device()->devicePixelRatio() == 1.0;
 }
 
 } // namespace
