@@ -136,12 +136,24 @@ bool StatusLog::Append(const QString& message)
 QString StatusLog::Line(const QString& message) const
 {
     QString line;
-    if (m_timestamp) {
-        line = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) +
-               QStringLiteral(" : ");
-    }
+    if (m_timestamp)
+        line = Timestamp() + QStringLiteral(" : ");
     line += message.left(MaximumMessageLength) + QLatin1Char('\n');
     return line;
+}
+
+// Formatting the local time costs more than writing a line, and a check run writes fifteen lines
+// within the same second: the text is kept until the second is over.
+QString StatusLog::Timestamp() const
+{
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 second = now / 1000;
+    if (second != m_stampSecond) {
+        m_stamp =
+            QDateTime::fromMSecsSinceEpoch(now).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+        m_stampSecond = second;
+    }
+    return m_stamp;
 }
 
 bool StatusLog::AppendBytes(const QByteArray& bytes)

@@ -56,10 +56,14 @@ public:
 private:
     bool Append(const QString& message);
     QString Line(const QString& message) const;
+    QString Timestamp() const;
     bool AppendBytes(const QByteArray& bytes);
 
     QRecursiveMutex m_lock;
     QString m_logPath;
     bool m_enabled = false;
     bool m_timestamp = false;
+    // The last timestamp written and the second it stands for.
+    mutable QString m_stamp;
+    mutable qint64 m_stampSecond = -1;
 };

@@ -7,6 +7,7 @@
 #include "controls/CXColorStatic.h"
 #include "designer/CColourBar.h"
 #include "designer/CZQTesselThemeDesignerView.h"
+#include "designer/KeptItemDelegate.h"
 #include "designer/PreviewAsChoice.h"
 #include "model/CZQTesselThemeDesignerDoc.h"
 #include "preview/ScreenColours.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,6 +53,7 @@ private slots:
     void readabilityEntrySelectsItsRole_data();
     void readabilityEntrySelectsItsRole();
     void suggestMakesNamedRoleReadable();
+    void keptEntriesLookAsTheStyleDrawsThem();
 
 private:
     void Choose(ColourView view);
@@ -335,6 +338,51 @@ void TestDesignerAdvice::suggestMakesNamedRoleReadable()
     m_view->OnEditUndo();
     QCOMPARE(m_document->EditedColours(), before);
     QCOMPARE(ReadabilityEntries().size(), 3);
+}
+
+// Entries drawn again from their kept pictures, selected, current or scrolled, show what the
+// style draws of them.
+void TestDesignerAdvice::keptEntriesLookAsTheStyleDrawsThem()
+{
+    const QStringList entries = {
+        QStringLiteral("Hard to read: Main background - Normal foreground - contrast 1.00:1 - "
+                       "needs 3:1 (large text, 29 px)"),
+        QStringLiteral("Readable: 12 of 14 pairs"), QStringLiteral("Every pair is readable.")};
+    QWidget window;
+    QListWidget plain(&window);
+    QListWidget kept(&window);
+    kept.setItemDelegate(new KeptItemDelegate(&kept));
+    for (QListWidget* list : {&plain, &kept}) {
+        list->resize(300, 50);
+        list->addItems(entries);
+    }
+    kept.move(0, 60);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // Each list is drawn with the focus, in which the current entry shows its focus frame, twice:
+    // the second time the kept list copies its pictures.
+    const auto drawn = [](QListWidget& list) {
+        list.setFocus();
+        const QImage first = list.grab().toImage();
+        return list.grab().toImage() == first ? first : QImage();
+    };
+    const auto same = [&] {
+        const QImage shown = drawn(kept);
+        return !shown.isNull() && shown == drawn(plain);
+    };
+    QVERIFY(same());
+    for (QListWidget* list : {&plain, &kept})
+        list->setCurrentRow(1);
+    QVERIFY(same());
+    for (QListWidget* list : {&plain, &kept})
+        list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
+    QVERIFY(same());
+    for (QListWidget* list : {&plain, &kept}) {
+        list->clear();
+        list->addItems(entries);
+    }
+    QVERIFY(same());
 }
 
 QTEST_MAIN(TestDesignerAdvice)
