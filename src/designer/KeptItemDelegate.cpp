@@ -27,16 +27,16 @@ bool SameLook(const QStyleOptionViewItem& a, const QStyleOptionViewItem& b)
            a.backgroundBrush == b.backgroundBrush && a.locale == b.locale && a.widget == b.widget;
 }
 
-// Entries of text alone, which the style draws from the option and nothing else.
+// Entries of text alone on plain colours, which the style draws from the option and nothing else.
 bool TextOnly(const QStyleOptionViewItem& option)
 {
     const auto others =
         QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator;
     return !(option.features & others) && option.backgroundBrush.style() == Qt::NoBrush &&
-           option.widget;
+           option.palette.brush(QPalette::Highlight).style() == Qt::SolidPattern && option.widget;
 }
 
-QStyle* StyleOf(const QStyleOptionViewItem& option)
+const QStyle* StyleOf(const QStyleOptionViewItem& option)
 {
     return option.widget ? option.widget->style() : QApplication::style();
 }
@@ -72,14 +72,15 @@ QSize KeptItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
     if (!TextOnly(item))
         return QStyledItemDelegate::sizeHint(option, index);
 
-    const auto found = std::find_if(m_sizes.begin(), m_sizes.end(), [&item](const KeptSize& kept) {
-        return SameLook(kept.option, item);
+    const QStyle* style = StyleOf(item);
+    const auto found = std::find_if(m_sizes.begin(), m_sizes.end(), [&](const KeptSize& kept) {
+        return kept.style == style && SameLook(kept.option, item);
     });
     if (found != m_sizes.end())
         return found->size;
     const QSize size =
-        StyleOf(item)->sizeFromContents(QStyle::CT_ItemViewItem, &item, QSize(), item.widget);
-    Keep(m_sizes, KeptSize{item, size});
+        style->sizeFromContents(QStyle::CT_ItemViewItem, &item, QSize(), item.widget);
+    Keep(m_sizes, KeptSize{item, style, size});
     return size;
 }
 
@@ -95,8 +96,10 @@ void KeptItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     }
 
     const QPainter::RenderHints hints = painter->renderHints();
+    const QStyle* style = StyleOf(item);
     auto found = std::find_if(m_pictures.begin(), m_pictures.end(), [&](const KeptPicture& kept) {
-        return kept.hints == hints && kept.background == background && SameLook(kept.option, item);
+        return kept.style == style && kept.hints == hints && kept.background == background &&
+               SameLook(kept.option, item);
     });
     if (found == m_pictures.end()) {
         QImage picture(item.rect.size(), QImage::Format_ARGB32_Premultiplied);
@@ -112,9 +115,9 @@ void KeptItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         artwork.setBackgroundMode(painter->backgroundMode());
         artwork.setLayoutDirection(painter->layoutDirection());
         artwork.translate(-item.rect.topLeft());
-        StyleOf(item)->drawControl(QStyle::CE_ItemViewItem, &item, &artwork, item.widget);
+        style->drawControl(QStyle::CE_ItemViewItem, &item, &artwork, item.widget);
         artwork.end();
-        Keep(m_pictures, KeptPicture{item, hints, background, std::move(picture)});
+        Keep(m_pictures, KeptPicture{item, style, hints, background, std::move(picture)});
         found = std::prev(m_pictures.end());
     }
     painter->drawImage(item.rect.topLeft(), found->picture);

@@ -24,11 +24,13 @@ private:
     struct KeptSize
     {
         QStyleOptionViewItem option;
+        const QStyle* style = nullptr;
         QSize size;
     };
     struct KeptPicture
     {
         QStyleOptionViewItem option;
+        const QStyle* style = nullptr;
         QPainter::RenderHints hints;
         QColor background;
         QImage picture;
