@@ -58,8 +58,12 @@ CXColorStatic::CXColorStatic(QWidget* parent)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+// The setters leave an unchanged control alone: a form sets every label and chip after each check
+// run, and each repaint asked for is one more for the window.
 void CXColorStatic::SetText(const QString& text)
 {
+    if (text == this->text() && text == accessibleName())
+        return;
     setText(text);
     setAccessibleName(text);
     update();
@@ -67,21 +71,28 @@ void CXColorStatic::SetText(const QString& text)
 
 void CXColorStatic::SetTextColour(const QColor& colour)
 {
+    if (colour == m_textColour)
+        return;
     m_textColour = colour;
     update();
 }
 
 void CXColorStatic::SetBackgroundColour(const QColor& colour)
 {
+    if (colour == m_backgroundColour)
+        return;
     m_backgroundColour = colour;
     update();
 }
 
 void CXColorStatic::SetBold(bool bold, bool repaint)
 {
+    QFont weighted = font();
+    weighted.setWeight(bold ? QFont::Bold : QFont::Normal);
+    if (bold == m_bold && !m_sizedFont && weighted == m_font)
+        return;
     m_bold = bold;
-    m_font = font();
-    m_font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    m_font = weighted;
     m_sizedFont = false;
     if (repaint)
         update();

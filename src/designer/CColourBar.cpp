@@ -1,8 +1,11 @@
 #include "designer/CColourBar.h"
 
+#include "designer/KeptPictures.h"
+
 #include <QAbstractButton>
 #include <QColorDialog>
 #include <QGridLayout>
+#include <QImage>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
@@ -77,9 +80,47 @@ public:
     QSize sizeHint() const override { return QSize(24, 18); }
 
 protected:
+    // The form is repainted whole on every pick, all forty swatches with it. Enabled and without
+    // the focus frame, a swatch is drawn in opaque colours without antialiasing, so that a kept
+    // picture of it, copied at a whole-pixel offset, gives the very pixels of a new drawing.
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
+        const Look look{size(), isChecked(), palette().color(QPalette::Dark),
+                        palette().color(QPalette::Highlight)};
+        const QTransform transform = painter.deviceTransform();
+        const bool keepable =
+            isEnabled() && !hasFocus() && devicePixelRatio() == 1.0 && m_colour.alpha() == 255 &&
+            look.frame.alpha() == 255 && look.highlight.alpha() == 255 &&
+            transform.type() <= QTransform::TxTranslate && transform.dx() == int(transform.dx()) &&
+            transform.dy() == int(transform.dy());
+        if (!keepable) {
+            Draw(painter);
+            return;
+        }
+        if (m_picture.isNull() || look != m_pictureLook) {
+            m_picture = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+            m_picture.fill(Qt::transparent);
+            QPainter artwork(&m_picture);
+            Draw(artwork);
+            m_pictureLook = look;
+        }
+        painter.drawImage(0, 0, m_picture);
+    }
+
+private:
+    struct Look
+    {
+        QSize size;
+        bool checked = false;
+        QColor frame;
+        QColor highlight;
+
+        bool operator==(const Look&) const = default;
+    };
+
+    void Draw(QPainter& painter)
+    {
         if (!isEnabled())
             painter.setOpacity(0.35);
         const QRect well = rect().adjusted(3, 3, -3, -3);
@@ -98,8 +139,10 @@ protected:
         }
     }
 
-private:
     QColor m_colour;
+    // The last picture of the swatch and what it was drawn from.
+    QImage m_picture;
+    Look m_pictureLook;
 };
 
 QColor AskWithColourDialog(const QColor& initial, QWidget* parent)

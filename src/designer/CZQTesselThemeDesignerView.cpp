@@ -6,6 +6,8 @@
 #include "designer/CBannerPicture.h"
 #include "designer/CColourBar.h"
 #include "designer/DocumentChecks.h"
+#include "designer/KeptItemDelegate.h"
+#include "designer/KeptScrollBar.h"
 #include "designer/PreviewAsChoice.h"
 #include "preview/ScreenColours.h"
 
@@ -171,6 +173,9 @@ void CZQTesselThemeDesignerView::CreateControls()
     m_readability->setAccessibleName(tr("Readability"));
     m_readability->setGeometry(ReadabilityRect);
     m_readability->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_readability->setItemDelegate(new KeptItemDelegate(m_readability));
+    m_readability->setHorizontalScrollBar(new KeptScrollBar(Qt::Horizontal, m_readability));
+    m_readability->setVerticalScrollBar(new KeptScrollBar(Qt::Vertical, m_readability));
     readabilityLabel->setBuddy(m_readability);
     connect(m_readability, &QListWidget::itemClicked, this,
             &CZQTesselThemeDesignerView::OnReadabilityClicked);
@@ -387,8 +392,11 @@ void CZQTesselThemeDesignerView::ShowReadability()
         m_unreadableRoles.insert(RoleIndex(StatusPairs[collapse.pair].second));
     }
 
+    const std::vector<ReadabilityFinding> findings = report.Findings();
+    if (ListShows(findings))
+        return;
     m_readability->clear();
-    for (const ReadabilityFinding& finding : report.Findings()) {
+    for (const ReadabilityFinding& finding : findings) {
         auto* item = new QListWidgetItem(finding.text, m_readability);
         item->setToolTip(finding.text);
         item->setData(FindingRoleData, finding.role);
@@ -398,6 +406,30 @@ void CZQTesselThemeDesignerView::ShowReadability()
         auto* item = new QListWidgetItem(tr("Every pair is readable."), m_readability);
         item->setFlags(Qt::ItemIsEnabled);
     }
+}
+
+// Whether the list holds these findings already, as filling it anew would leave it: nothing
+// selected or current, and no entry under the pointer.
+bool CZQTesselThemeDesignerView::ListShows(const std::vector<ReadabilityFinding>& findings) const
+{
+    if (m_readability->currentItem() || !m_readability->selectedItems().isEmpty() ||
+        m_readability->viewport()->underMouse()) {
+        return false;
+    }
+    if (findings.empty()) {
+        return m_readability->count() == 1 && m_readability->item(0)->text() == EveryPairReadable &&
+               !m_readability->item(0)->data(FindingRoleData).isValid();
+    }
+    if (m_readability->count() != int(findings.size()))
+        return false;
+    for (int row = 0; row < m_readability->count(); ++row) {
+        const QListWidgetItem* item = m_readability->item(row);
+        if (item->text() != findings[row].text ||
+            item->data(FindingRoleData) != QVariant(findings[row].role)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void CZQTesselThemeDesignerView::OnUpdate(CZQTesselThemeDesignerDoc::View leaveOut)

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <set>
+#include <vector>
 
 class CBannerPicture;
 class CColourBar;
@@ -107,6 +108,7 @@ private:
     // Offers the fix while the selected role is rejected or named in the Readability list and a
     // fix exists that helps it.
     void UpdateSuggestButton();
+    bool ListShows(const std::vector<ReadabilityFinding>& findings) const;
     const ReadableSuggestion& SuggestionFor(int role);
 
     CZQTesselThemeDesignerDoc& m_document;

@@ -108,21 +108,59 @@ bool StatusLog::WriteLine(const QString& message)
     return Append(message);
 }
 
+bool StatusLog::WriteLines(const QStringList& messages)
+{
+    if (m_logPath.isEmpty())
+        return false;
+    if (!m_enabled)
+        return true;
+    QMutexLocker locker(&m_lock);
+    QByteArray bytes;
+    bool allWritten = true;
+    for (const QString& message : messages) {
+        if (message.isEmpty())
+            allWritten = false;
+        else
+            bytes += LineBytes(Line(message));
+    }
+    return (bytes.isEmpty() || AppendBytes(bytes)) && allWritten;
+}
+
 bool StatusLog::Append(const QString& message)
 {
     if (message.isEmpty())
         return false;
-    QString line;
-    if (m_timestamp) {
-        line = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) +
-               QStringLiteral(" : ");
-    }
-    line += message.left(MaximumMessageLength) + QLatin1Char('\n');
+    return AppendBytes(LineBytes(Line(message)));
+}
 
+QString StatusLog::Line(const QString& message) const
+{
+    QString line;
+    if (m_timestamp)
+        line = Timestamp() + QStringLiteral(" : ");
+    line += message.left(MaximumMessageLength) + QLatin1Char('\n');
+    return line;
+}
+
+// Formatting the local time costs more than writing a line, and a check run writes fifteen lines
+// within the same second: the text is kept until the second is over.
+QString StatusLog::Timestamp() const
+{
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 second = now / 1000;
+    if (second != m_stampSecond) {
+        m_stamp =
+            QDateTime::fromMSecsSinceEpoch(now).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+        m_stampSecond = second;
+    }
+    return m_stamp;
+}
+
+bool StatusLog::AppendBytes(const QByteArray& bytes)
+{
     QFile file(m_logPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;
-    const QByteArray bytes = LineBytes(line);
     const bool written = file.write(bytes) == bytes.size();
     file.close();
     return written && file.error() == QFileDevice::NoError;

@@ -2,11 +2,12 @@
 
 #include <QRecursiveMutex>
 #include <QString>
+#include <QStringList>
 
 // The program's plain-text diagnostic log, StatusLog.txt, beside the logs of the ten previous
-// runs (StatusLog01.txt newest to StatusLog10.txt oldest). Each line is opened, appended and
-// closed on its own, so other programs may read or move the file between two lines. Lines are
-// one byte a character and end in CR LF on every platform.
+// runs (StatusLog01.txt newest to StatusLog10.txt oldest). Each line, or each block of lines
+// written together, is opened, appended and closed on its own, so other programs may read or move
+// the file between two writes. Lines are one byte a character and end in CR LF on every platform.
 class StatusLog
 {
 public:
@@ -34,6 +35,10 @@ public:
     bool Write(const char* format, ...) Q_ATTRIBUTE_FORMAT_PRINTF(2, 3);
     // As Write for a finished text, which is never read as a format.
     bool WriteLine(const QString& message);
+    // As WriteLine for each message in turn, appended in one go: a block such as a check run's
+    // costs one opening of the file instead of one a line. Empty messages are left out and make
+    // the result false.
+    bool WriteLines(const QStringList& messages);
 
     void SetEnabled(bool enabled) { m_enabled = enabled; }
     bool IsEnabled() const { return m_enabled; }
@@ -50,9 +55,15 @@ public:
 
 private:
     bool Append(const QString& message);
+    QString Line(const QString& message) const;
+    QString Timestamp() const;
+    bool AppendBytes(const QByteArray& bytes);
 
     QRecursiveMutex m_lock;
     QString m_logPath;
     bool m_enabled = false;
     bool m_timestamp = false;
+    // The last timestamp written and the second it stands for.
+    mutable QString m_stamp;
+    mutable qint64 m_stampSecond = -1;
 };

@@ -104,8 +104,7 @@ DistanceCheckReport EvaluateColourDistances(const ThemeColours& colours)
 DistanceCheckResult CheckColourDistances(const ThemeColours& colours, StatusLog& log)
 {
     const DistanceCheckReport report = EvaluateColourDistances(colours);
-    for (const QString& line : report.lines)
-        log.WriteLine(line);
+    log.WriteLines(report.lines);
     return report.result;
 }
 

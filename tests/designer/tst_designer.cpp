@@ -13,9 +13,11 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -71,6 +73,8 @@ private slots:
     void previewClicksAreSignalled();
     void pickRepaintsOnlySlotsShowingTheRole();
     void previewsMatchAFreshDrawing();
+    void picksLeaveTheFormAsAFreshViewShowsIt_data();
+    void picksLeaveTheFormAsAFreshViewShowsIt();
 
 private:
     void ShowLargeScreen(int screen);
@@ -594,6 +598,144 @@ void TestDesigner::previewsMatchAFreshDrawing()
                                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QVERIFY2(shown == expected, qPrintable(QStringLiteral("slot %1").arg(slot)));
     }
+}
+
+namespace {
+
+using Picks = QList<QPair<int, QColor>>;
+
+// What a user can tell of a form without looking at it: its texts, tooltips, accessible names and
+// descriptions, the controls' states, and the Readability list's entries and selection.
+QStringList FormState(const CZQTesselThemeDesignerView& view)
+{
+    QStringList state;
+    for (int role = 0; role < NamedRoleCount; ++role) {
+        for (const QWidget* control :
+             {static_cast<QWidget*>(view.Label(role)), static_cast<QWidget*>(view.Chip(role))}) {
+            state << control->accessibleName() << control->accessibleDescription()
+                  << control->toolTip();
+        }
+        state << view.Label(role)->text();
+    }
+    state << view.Caption()->text() << view.Caption()->accessibleName()
+          << QString::number(view.NoticeTitle()->isVisible())
+          << QString::number(view.SuggestButton()->isEnabled()) << view.SuggestButton()->toolTip()
+          << view.ColourBar()->CurrentColour().name() << QString::number(view.LargeScreen());
+    const QListWidget* list = view.ReadabilityList();
+    for (int row = 0; row < list->count(); ++row) {
+        const QListWidgetItem* item = list->item(row);
+        state << item->text() << item->toolTip() << item->data(Qt::UserRole).toString()
+              << QString::number(int(item->flags())) << QString::number(item->isSelected());
+    }
+    state << QString::number(list->currentRow())
+          << QString::number(list->horizontalScrollBar()->value())
+          << QString::number(list->verticalScrollBar()->value());
+    return state;
+}
+
+QImage FormPicture(CZQTesselThemeDesignerView& view)
+{
+    view.activateWindow();
+    if (!QTest::qWaitForWindowActive(&view))
+        return {};
+    return view.Form()->grab().toImage();
+}
+
+} // namespace
+
+void TestDesigner::picksLeaveTheFormAsAFreshViewShowsIt_data()
+{
+    QTest::addColumn<Picks>("picks");
+    // Touches the Readability list just before the last pick: 1 selects an entry, which the next
+    // check run lets go; 2 scrolls it to its end, where it stays.
+    QTest::addColumn<int>("listTouched");
+    QTest::addColumn<bool>("undoLast");
+    const Picks turns = {{Foreground, Black}, {Foreground, White}, {Foreground, Black}};
+    const Picks sameEntries = {{Foreground, Black},
+                               {ScrubberLow, White},
+                               {ScrubberLow, QColor(245, 245, 245)},
+                               {ScrubberLow, White}};
+    const Picks changedEntries = {
+        {Foreground, Black}, {ScrubberLow, Black}, {ScrubberLow, White}, {ScrubberLow, Black}};
+    const Picks mixed = {{Foreground, Black},
+                         {DecoNst, QColor(255, 255, 0)},
+                         {Background, White},
+                         {IconFrames, QColor(0, 0, 255)},
+                         {Foreground, White}};
+    QTest::newRow("one role in turns") << turns << 0 << false;
+    QTest::newRow("entries unchanged") << sameEntries << 0 << false;
+    QTest::newRow("entries changed") << changedEntries << 0 << false;
+    QTest::newRow("several roles") << mixed << 0 << false;
+    QTest::newRow("entry selected") << sameEntries << 1 << false;
+    QTest::newRow("entry selected, entries changed") << changedEntries << 1 << false;
+    QTest::newRow("list scrolled") << sameEntries << 2 << false;
+    QTest::newRow("list scrolled, entries changed") << changedEntries << 2 << false;
+    QTest::newRow("last pick undone") << mixed << 0 << true;
+}
+
+// However a form got to its colours, it shows them exactly as a view opened on them does.
+void TestDesigner::picksLeaveTheFormAsAFreshViewShowsIt()
+{
+    QFETCH(Picks, picks);
+    QFETCH(int, listTouched);
+    QFETCH(bool, undoLast);
+
+    CZQTesselThemeDesignerDoc document;
+    document.OnNewDocument();
+    CZQTesselThemeDesignerView view(document);
+    view.resize(1100, 800);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(!FormPicture(view).isNull());
+    QPoint scrolledTo;
+    for (int turn = 0; turn < picks.size(); ++turn) {
+        if (turn == picks.size() - 1 && listTouched > 0) {
+            QListWidget* list = view.ReadabilityList();
+            if (listTouched == 1)
+                list->setCurrentRow(list->count() - 1);
+            else {
+                list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
+                list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+            }
+            scrolledTo = {list->horizontalScrollBar()->value(), list->verticalScrollBar()->value()};
+
+            QApplication::processEvents();
+        }
+        view.SelectRole(picks[turn].first);
+        view.ShowScreenWithRole();
+        view.ColourBar()->SetCurrentColour(picks[turn].second);
+        view.ApplyPickedColour();
+        // A picture after each pick, as the window shows one.
+        QVERIFY(!FormPicture(view).isNull());
+    }
+    if (undoLast)
+        view.OnEditUndo();
+    const QImage picked = FormPicture(view);
+
+    CZQTesselThemeDesignerDoc freshDocument;
+    freshDocument.OnNewDocument();
+    for (int role = 0; role < NamedRoleCount; ++role)
+        freshDocument.SetColour(role, document.EditedColours()[role]);
+    CZQTesselThemeDesignerView fresh(freshDocument);
+    fresh.resize(1100, 800);
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    if (fresh.LargeScreen() != view.LargeScreen()) {
+        HandsetPreview* thumbnail = fresh.Preview(view.LargeScreen() + 1);
+        QTest::mouseClick(thumbnail, Qt::LeftButton, {}, thumbnail->rect().center());
+    }
+    fresh.SelectRole(document.SelectedRole());
+    const QListWidget* list = view.ReadabilityList();
+    QCOMPARE(QPoint(list->horizontalScrollBar()->value(), list->verticalScrollBar()->value()),
+             scrolledTo);
+    fresh.ReadabilityList()->horizontalScrollBar()->setValue(scrolledTo.x());
+    fresh.ReadabilityList()->verticalScrollBar()->setValue(scrolledTo.y());
+
+    QCOMPARE(FormState(view), FormState(fresh));
+    const QImage shown = FormPicture(fresh);
+    QVERIFY(!shown.isNull());
+    QCOMPARE(FormPicture(view), picked);
+    QVERIFY(shown == picked);
 }
 
 QTEST_MAIN(TestDesigner)

@@ -3,9 +3,11 @@
 #include "advice/PairAdvice.h"
 #include "advice/Readability.h"
 #include "common/DesignerFixture.h"
+#include "common/TestHelpers.h"
 #include "controls/CXColorStatic.h"
 #include "designer/CColourBar.h"
 #include "designer/CZQTesselThemeDesignerView.h"
+#include "designer/KeptItemDelegate.h"
 #include "designer/PreviewAsChoice.h"
 #include "model/CZQTesselThemeDesignerDoc.h"
 #include "preview/ScreenColours.h"
@@ -13,7 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSettings>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,21 +53,21 @@ private slots:
     void readabilityEntrySelectsItsRole_data();
     void readabilityEntrySelectsItsRole();
     void suggestMakesNamedRoleReadable();
+    void keptEntriesLookAsTheStyleDrawsThem();
 
 private:
     void Choose(ColourView view);
     QStringList ReadabilityEntries() const;
     void ClickEntry(int row);
 
-    QTemporaryDir m_settingsDir;
+    std::unique_ptr<QTemporaryDir> m_settingsDir;
 };
 
 void TestDesignerAdvice::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(m_settingsDir.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
+    m_settingsDir = TestHelpers::FolderWithOwnSettings();
+    QVERIFY(m_settingsDir);
     QVERIFY(OpenDesigner());
 }
 
@@ -336,6 +338,51 @@ void TestDesignerAdvice::suggestMakesNamedRoleReadable()
     m_view->OnEditUndo();
     QCOMPARE(m_document->EditedColours(), before);
     QCOMPARE(ReadabilityEntries().size(), 3);
+}
+
+// Entries drawn again from their kept pictures, selected, current or scrolled, show what the
+// style draws of them.
+void TestDesignerAdvice::keptEntriesLookAsTheStyleDrawsThem()
+{
+    const QStringList entries = {
+        QStringLiteral("Hard to read: Main background - Normal foreground - contrast 1.00:1 - "
+                       "needs 3:1 (large text, 29 px)"),
+        QStringLiteral("Readable: 12 of 14 pairs"), QStringLiteral("Every pair is readable.")};
+    QWidget window;
+    QListWidget plain(&window);
+    QListWidget kept(&window);
+    kept.setItemDelegate(new KeptItemDelegate(&kept));
+    for (QListWidget* list : {&plain, &kept}) {
+        list->resize(300, 50);
+        list->addItems(entries);
+    }
+    kept.move(0, 60);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // Each list is drawn with the focus, in which the current entry shows its focus frame, twice:
+    // the second time the kept list copies its pictures.
+    const auto drawn = [](QListWidget& list) {
+        list.setFocus();
+        const QImage first = list.grab().toImage();
+        return list.grab().toImage() == first ? first : QImage();
+    };
+    const auto same = [&] {
+        const QImage shown = drawn(kept);
+        return !shown.isNull() && shown == drawn(plain);
+    };
+    QVERIFY(same());
+    for (QListWidget* list : {&plain, &kept})
+        list->setCurrentRow(1);
+    QVERIFY(same());
+    for (QListWidget* list : {&plain, &kept})
+        list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
+    QVERIFY(same());
+    for (QListWidget* list : {&plain, &kept}) {
+        list->clear();
+        list->addItems(entries);
+    }
+    QVERIFY(same());
 }
 
 QTEST_MAIN(TestDesignerAdvice)

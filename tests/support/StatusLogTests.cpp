@@ -126,6 +126,7 @@ void TestSupport::writeBeforeStart()
     log.SetEnabled(true);
     QVERIFY(!log.Write("%s", "line"));
     QVERIFY(!log.WriteLine(QStringLiteral("line")));
+    QVERIFY(!log.WriteLines({QStringLiteral("line")}));
     QVERIFY(log.LogPath().isEmpty());
     QVERIFY(FilesIn(m_dir->path()).isEmpty());
 
@@ -154,6 +155,7 @@ void TestSupport::disabledLogWritesNothing()
     log.SetEnabled(false);
     QVERIFY(log.Write("%s", "line"));
     QVERIFY(log.WriteLine(QStringLiteral("line")));
+    QVERIFY(log.WriteLines({QStringLiteral("line")}));
     QVERIFY(!QFile::exists(log.LogPath()));
 }
 
@@ -254,6 +256,30 @@ void TestSupport::linesAreAppendedOneByOne()
     QCOMPARE(ReadBytes(LogFolder() + "/moved.txt"), QByteArray("first\r\nsecond\r\n"));
 }
 
+// A block reads in the file as its lines written one by one would, cut and timestamped alike.
+void TestSupport::blockOfLines()
+{
+    StatusLog log;
+    QVERIFY(StartLog(log));
+    QVERIFY(log.WriteLine(QStringLiteral("before")));
+    const QString longMessage(3000, QLatin1Char('x'));
+    QVERIFY(log.WriteLines(
+        {QStringLiteral("Colour Distance Checks"), longMessage, QStringLiteral("caf\u00e9")}));
+    QCOMPARE(ReadBytes(log.LogPath()),
+             "before\r\nColour Distance Checks\r\n" + QByteArray(2999, 'x') + "\r\ncaf\xe9\r\n");
+
+    // An empty message is left out and reported; the others are still written.
+    QVERIFY(!log.WriteLines({QStringLiteral("one"), QString(), QStringLiteral("two")}));
+    QVERIFY(ReadBytes(log.LogPath()).endsWith("\r\none\r\ntwo\r\n"));
+
+    log.SetTimestamp(true);
+    QVERIFY(log.WriteLines({QStringLiteral("first"), QStringLiteral("second")}));
+    static const QRegularExpression stamped(
+        QStringLiteral(R"(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d : first\r\n)"
+                       R"(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d : second\r\n$)"));
+    QVERIFY(stamped.match(QString::fromLatin1(ReadBytes(log.LogPath()))).hasMatch());
+}
+
 void TestSupport::unwritableLog()
 {
     StatusLog log;
@@ -262,4 +288,5 @@ void TestSupport::unwritableLog()
     QVERIFY(QDir().mkpath(log.LogPath()));
     QVERIFY(!log.WriteLine(QStringLiteral("line")));
     QVERIFY(!log.Write("%s", "line"));
+    QVERIFY(!log.WriteLines({QStringLiteral("line")}));
 }

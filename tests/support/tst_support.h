@@ -68,6 +68,7 @@ private slots:
     void longMessageIsCut_data();
     void longMessageIsCut();
     void linesAreAppendedOneByOne();
+    void blockOfLines();
     void unwritableLog();
 
 private:
