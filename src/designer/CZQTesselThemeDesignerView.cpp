@@ -39,6 +39,11 @@ const QRect PreviewAsLabelRect = DialogRect(206, 409, 50, 12);
 const QRect PreviewAsRect = DialogRect(258, 407, 110, 15);
 const QRect ReadabilityLabelRect = DialogRect(206, 427, 50, 12);
 const QRect ReadabilityRect = DialogRect(258, 425, 265, 36);
+QString EveryPairReadable()
+{
+    return CZQTesselThemeDesignerView::tr("Every pair is readable.");
+}
+
 // The role an entry of the Readability list selects.
 constexpr int FindingRoleData = Qt::UserRole;
 
@@ -403,7 +408,7 @@ void CZQTesselThemeDesignerView::ShowReadability()
     }
     if (m_readability->count() == 0) {
         // Nothing to select: the entry is there to be read.
-        auto* item = new QListWidgetItem(tr("Every pair is readable."), m_readability);
+        auto* item = new QListWidgetItem(EveryPairReadable(), m_readability);
         item->setFlags(Qt::ItemIsEnabled);
     }
 }
@@ -417,7 +422,8 @@ bool CZQTesselThemeDesignerView::ListShows(const std::vector<ReadabilityFinding>
         return false;
     }
     if (findings.empty()) {
-        return m_readability->count() == 1 && m_readability->item(0)->text() == EveryPairReadable &&
+        return m_readability->count() == 1 &&
+               m_readability->item(0)->text() == EveryPairReadable() &&
                !m_readability->item(0)->data(FindingRoleData).isValid();
     }
     if (m_readability->count() != int(findings.size()))
