@@ -47,6 +47,21 @@ QString EveryPairReadable()
 // The role an entry of the Readability list selects.
 constexpr int FindingRoleData = Qt::UserRole;
 
+// A role's advice speaks of its own colour and the colours it is checked against, nothing else.
+bool AdviceInputsDiffer(const ThemeColours& before, const ThemeColours& now, int role)
+{
+    if (before[role] != now[role])
+        return true;
+    for (const DistanceCheckPair& pair : DistanceCheckPairs) {
+        const int first = RoleIndex(pair.first);
+        const int second = RoleIndex(pair.second);
+        if ((first == role && before[second] != now[second]) ||
+            (second == role && before[first] != now[first]))
+            return true;
+    }
+    return false;
+}
+
 QRect ChipRect(int role)
 {
     return DialogRect(5, 86 + 13 * role, 22, 12);
@@ -340,6 +355,8 @@ void CZQTesselThemeDesignerView::MarkRejectedRoles()
         label->SetTextColour(marked ? MarkedLabelColour : PlainLabelColour);
         label->SetBold(marked);
 
+        if (m_adviceColours && !AdviceInputsDiffer(*m_adviceColours, colours, role))
+            continue;
         // The advice stays beside the rule: the label's own text is the rule's alone.
         const QString advice = RoleAdviceText(colours, role);
         label->setToolTip(advice);
@@ -350,6 +367,8 @@ void CZQTesselThemeDesignerView::MarkRejectedRoles()
         m_chips[role]->setAccessibleDescription(colour.name(QColor::HexRgb) + QLatin1Char('\n') +
                                                 advice);
     }
+
+    m_adviceColours = colours;
 
     const bool invalid = !m_document.IsThemeValid();
     m_noticeTitle->setVisible(invalid);

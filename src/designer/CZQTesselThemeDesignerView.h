@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -139,5 +140,7 @@ private:
         ThemeColours colours{};
         ReadableSuggestion suggestion;
     } m_suggestion;
+    // The colours the roles' advice was last written for; none before the first time.
+    std::optional<ThemeColours> m_adviceColours;
     bool m_initialised = false;
 };
