@@ -122,7 +122,7 @@ void HandsetPreview::InvalidateAll()
     Invalidate(QRegion(m_slot.placeholder));
 }
 
-void HandsetPreview::paintEvent(QPaintEvent*)
+void HandsetPreview::paintEvent(QPaintEvent* event)
 {
     // The drawing is made on an image of the widget's own resolution, so that it holds the
     // pixels a drawing straight onto the widget would give.
@@ -145,10 +145,15 @@ void HandsetPreview::paintEvent(QPaintEvent*)
         DrawHandsetScreen(painter, *Layout(), m_colours, m_selectedRole, m_stale);
         m_stale = QRegion();
     }
-    // Every pixel of the drawing is opaque: copying it gives what blending it over would.
+    // Every pixel of the drawing is opaque: copying it gives what blending it over would. The
+    // parts are copied one rectangle at a time, which the painter does as a plain copy; through
+    // a clip of several rectangles it would hand the rows to other threads and wait for them.
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPoint(0, 0), m_drawing);
+    for (const QRect& part : event->region()) {
+        painter.setClipRect(part);
+        painter.drawImage(QPoint(0, 0), m_drawing);
+    }
 }
 
 void HandsetPreview::PlaceSlot()
