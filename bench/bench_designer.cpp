@@ -48,6 +48,37 @@ void PickColour(benchmark::State& state)
 // Role 1 is checked against the background; role 9 also switches nothing but the thumbnails.
 BENCHMARK(PickColour)->Arg(1)->Arg(9)->Apply(RepeatedInMicroseconds);
 
+// The same pick as the window shows it: the window repaints only the widgets the pick changed
+// into its backing store, as it does after each pick on screen.
+void PickColourOnScreen(benchmark::State& state)
+{
+    QTemporaryDir logFolder;
+    StatusLog& log = StatusLog::Global();
+    log.SetTimestamp(true);
+    log.StartIn(logFolder.path());
+
+    CZQTesselThemeDesignerDoc document;
+    document.OnNewDocument();
+    CZQTesselThemeDesignerView view(document);
+    view.resize(1100, 800);
+    view.show();
+    QApplication::processEvents();
+    view.SelectRole(int(state.range(0)));
+    QApplication::processEvents();
+
+    const QColor picks[] = {QColor(0, 0, 0), QColor(255, 255, 255)};
+    int turn = 0;
+    for (auto _ : state) {
+        view.ColourBar()->SetCurrentColour(picks[turn]);
+        turn ^= 1;
+        view.ApplyPickedColour();
+        QApplication::processEvents();
+    }
+    log.SetEnabled(false);
+}
+
+BENCHMARK(PickColourOnScreen)->Arg(1)->Arg(9)->Apply(RepeatedInMicroseconds);
+
 } // namespace
 
 int main(int argc, char* argv[])
