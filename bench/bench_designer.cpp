@@ -11,38 +11,61 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
+
+// A designer view on the new theme with the given role selected, its checks logging into a
+// folder of their own, and a pick that sets one of two colours in turn, so that every pick is a
+// change; one of them fails a check.
+class PickFixture
+{
+public:
+    explicit PickFixture(int role)
+    {
+        StatusLog& log = StatusLog::Global();
+        log.SetTimestamp(true);
+        log.StartIn(m_logFolder.path());
+        m_document.OnNewDocument();
+        m_view = std::make_unique<CZQTesselThemeDesignerView>(m_document);
+        m_view->resize(1100, 800);
+        m_view->show();
+        QApplication::processEvents();
+        m_view->SelectRole(role);
+        QApplication::processEvents();
+    }
+    ~PickFixture() { StatusLog::Global().SetEnabled(false); }
+
+    CZQTesselThemeDesignerView& View() { return *m_view; }
+
+    void Pick()
+    {
+        static const QColor picks[] = {QColor(0, 0, 0), QColor(255, 255, 255)};
+        m_view->ColourBar()->SetCurrentColour(picks[m_turn]);
+        m_turn ^= 1;
+        m_view->ApplyPickedColour();
+    }
+
+private:
+    QTemporaryDir m_logFolder;
+    CZQTesselThemeDesignerDoc m_document;
+    std::unique_ptr<CZQTesselThemeDesignerView> m_view;
+    int m_turn = 0;
+};
 
 // What a user feels after picking a colour: the change through the undo history, the check run
 // with its 15 log lines, the marks, and one repaint of the whole form into an image, in which each
 // of the six preview slots first redraws the part of its kept drawing that the pick changed.
 void PickColour(benchmark::State& state)
 {
-    QTemporaryDir logFolder;
-    StatusLog& log = StatusLog::Global();
-    log.SetTimestamp(true);
-    log.StartIn(logFolder.path());
-
-    CZQTesselThemeDesignerDoc document;
-    document.OnNewDocument();
-    CZQTesselThemeDesignerView view(document);
-    view.resize(1100, 800);
-    view.show();
-    QApplication::processEvents();
-    view.SelectRole(int(state.range(0)));
-
-    QImage form(view.Form()->size(), QImage::Format_ARGB32_Premultiplied);
-    // Two colours in turn, so that every pick is a change; one of them fails a check.
-    const QColor picks[] = {QColor(0, 0, 0), QColor(255, 255, 255)};
-    int turn = 0;
+    PickFixture fixture(int(state.range(0)));
+    QWidget* form = fixture.View().Form();
+    QImage image(form->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        view.ColourBar()->SetCurrentColour(picks[turn]);
-        turn ^= 1;
-        view.ApplyPickedColour();
-        view.Form()->render(&form);
-        benchmark::DoNotOptimize(form.constBits());
+        fixture.Pick();
+        form->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
     }
-    log.SetEnabled(false);
 }
 
 // Role 1 is checked against the background; role 9 also switches nothing but the thumbnails.
@@ -52,29 +75,11 @@ BENCHMARK(PickColour)->Arg(1)->Arg(9)->Apply(RepeatedInMicroseconds);
 // into its backing store, as it does after each pick on screen.
 void PickColourOnScreen(benchmark::State& state)
 {
-    QTemporaryDir logFolder;
-    StatusLog& log = StatusLog::Global();
-    log.SetTimestamp(true);
-    log.StartIn(logFolder.path());
-
-    CZQTesselThemeDesignerDoc document;
-    document.OnNewDocument();
-    CZQTesselThemeDesignerView view(document);
-    view.resize(1100, 800);
-    view.show();
-    QApplication::processEvents();
-    view.SelectRole(int(state.range(0)));
-    QApplication::processEvents();
-
-    const QColor picks[] = {QColor(0, 0, 0), QColor(255, 255, 255)};
-    int turn = 0;
+    PickFixture fixture(int(state.range(0)));
     for (auto _ : state) {
-        view.ColourBar()->SetCurrentColour(picks[turn]);
-        turn ^= 1;
-        view.ApplyPickedColour();
+        fixture.Pick();
         QApplication::processEvents();
     }
-    log.SetEnabled(false);
 }
 
 BENCHMARK(PickColourOnScreen)->Arg(1)->Arg(9)->Apply(RepeatedInMicroseconds);
