@@ -125,14 +125,15 @@ void HandsetPreview::InvalidateAll()
 void HandsetPreview::paintEvent(QPaintEvent* event)
 {
     // The drawing is made on an image of the widget's own resolution, so that it holds the
-    // pixels a drawing straight onto the widget would give.
+    // pixels a drawing straight onto the widget would give. Every pixel of it is opaque, so it
+    // has no alpha channel: in the window's own format it is copied, not converted.
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(m_slot.placeholder.size()) * ratio).toSize();
     const int dpmX = DotsPerMeter(logicalDpiX());
     const int dpmY = DotsPerMeter(logicalDpiY());
     if (m_drawing.size() != pixels || m_drawing.devicePixelRatio() != ratio ||
         m_drawing.dotsPerMeterX() != dpmX || m_drawing.dotsPerMeterY() != dpmY) {
-        m_drawing = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_drawing = QImage(pixels, QImage::Format_RGB32);
         m_drawing.setDevicePixelRatio(ratio);
         m_drawing.setDotsPerMeterX(dpmX);
         m_drawing.setDotsPerMeterY(dpmY);
