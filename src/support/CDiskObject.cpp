@@ -32,6 +32,11 @@ bool IsMalformed(const QString& path)
 bool CDiskObject::MakeAbsoluteFilePath(QString& path)
 {
     path = QDir::toNativeSeparators(path);
+    // Checked as given too: cleaning a relative path can drop a pattern with the step before "..".
+    if (IsMalformed(path)) {
+        SetInternalError();
+        return false;
+    }
     if (QDir::isRelativePath(path)) {
         const bool directoryForm = path.isEmpty() || path.endsWith(Separator);
         path = QDir::toNativeSeparators(QDir::cleanPath(QDir::currentPath() + QLatin1Char('/') +

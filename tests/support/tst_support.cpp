@@ -74,6 +74,26 @@ void TestSupport::refusedPatterns()
     QVERIFY(!disk.MakeDirectoryPath(dir.filePath(name + QStringLiteral("dir"))));
 }
 
+void TestSupport::refusedRelativePatterns_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("star before a parent step") << "*/../a.thm";
+    QTest::newRow("question mark before a parent step") << "./x?/../a.thm";
+    QTest::newRow("star in the name") << "sub/*.thm";
+}
+
+// A relative path is resolved against the current directory; a pattern that the resolving would
+// drop with the step before ".." is refused all the same.
+void TestSupport::refusedRelativePatterns()
+{
+    QFETCH(QString, path);
+    CDiskObject disk;
+    QCOMPARE(disk.FileNamePart(path), QString());
+    QCOMPARE(disk.ErrorText(), CDiskObject::InternalErrorText);
+    QCOMPARE(disk.DirectoryPart(path), QString());
+    QCOMPARE(disk.ExtensionPart(path), QString());
+}
+
 void TestSupport::makeDirectoryPath()
 {
     QTemporaryDir dir;

@@ -20,6 +20,8 @@ private slots:
     void existence();
     void refusedPatterns_data();
     void refusedPatterns();
+    void refusedRelativePatterns_data();
+    void refusedRelativePatterns();
     void makeDirectoryPath();
     void renameReplacesTarget();
     void renameToOwnNameKeepsFile();
