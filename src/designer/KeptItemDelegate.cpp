@@ -41,13 +41,6 @@ const QStyle* StyleOf(const QStyleOptionViewItem& option)
     return option.widget ? option.widget->style() : QApplication::style();
 }
 
-template <class Kept> void Keep(std::deque<Kept>& kept, Kept entry)
-{
-    if (kept.size() == KeptCount)
-        kept.pop_front();
-    kept.push_back(std::move(entry));
-}
-
 // The view's background under its entries when it is one opaque colour; invalid otherwise.
 QColor PlainBackground(const QWidget* view)
 {
@@ -80,7 +73,7 @@ QSize KeptItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
         return found->size;
     const QSize size =
         style->sizeFromContents(QStyle::CT_ItemViewItem, &item, QSize(), item.widget);
-    Keep(m_sizes, KeptSize{item, style, size});
+    Keep(m_sizes, KeptSize{item, style, size}, KeptCount);
     return size;
 }
 
@@ -117,7 +110,8 @@ void KeptItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         artwork.translate(-item.rect.topLeft());
         style->drawControl(QStyle::CE_ItemViewItem, &item, &artwork, item.widget);
         artwork.end();
-        Keep(m_pictures, KeptPicture{item, style, hints, background, std::move(picture)});
+        Keep(m_pictures, KeptPicture{item, style, hints, background, std::move(picture)},
+             KeptCount);
         found = std::prev(m_pictures.end());
     }
     painter->drawImage(item.rect.topLeft(), found->picture);

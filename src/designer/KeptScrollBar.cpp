@@ -65,9 +65,7 @@ void KeptScrollBar::paintEvent(QPaintEvent* event)
             artwork.setRenderHints(painter.renderHints());
             style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &artwork, this);
         }
-        if (m_kept.size() == KeptCount)
-            m_kept.pop_front();
-        m_kept.push_back({option, style(), onBlack == onWhite ? onBlack : QImage()});
+        Keep(m_kept, Kept{option, style(), onBlack == onWhite ? onBlack : QImage()}, KeptCount);
         found = std::prev(m_kept.end());
     }
     if (found->picture.isNull())
