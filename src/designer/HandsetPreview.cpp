@@ -82,9 +82,13 @@ void HandsetPreview::SetSelectedRole(int role)
         return;
     const int before = m_selectedRole;
     m_selectedRole = role;
-    const ScreenLayout* layout = Layout();
-    if (!layout || !HasMarkers())
+    if (!HasMarkers())
         return;
+    const ScreenLayout* layout = Layout();
+    if (!layout) {
+        InvalidateAll();
+        return;
+    }
     QRegion rings;
     for (int ringed : {before, role}) {
         if (ringed >= 0 && ringed < ColourRoleCount)
@@ -101,7 +105,7 @@ void HandsetPreview::UpdateAccessibleName()
 
 const ScreenLayout* HandsetPreview::Layout()
 {
-    if (m_drawing.isNull())
+    if (m_drawing.isNull() || !ScreenLayout::DrawsPartsExactly(m_drawing))
         return nullptr;
     std::unique_ptr<ScreenLayout>& layout = m_layouts[m_screen];
     if (!layout)
@@ -143,7 +147,10 @@ void HandsetPreview::paintEvent(QPaintEvent* event)
     if (!m_stale.isEmpty()) {
         QPainter painter(&m_drawing);
         painter.translate(-m_slot.placeholder.topLeft());
-        DrawHandsetScreen(painter, *Layout(), m_colours, m_selectedRole, m_stale);
+        if (const ScreenLayout* layout = Layout())
+            DrawHandsetScreen(painter, *layout, m_colours, m_selectedRole, m_stale);
+        else
+            DrawHandsetScreen(painter, m_slot, m_screen, m_colours, m_selectedRole, HasMarkers());
         m_stale = QRegion();
     }
     // Every pixel of the drawing is opaque: copying it gives what blending it over would. The

@@ -5,6 +5,7 @@
 #include "preview/ScreenColours.h"
 #include "preview/ScreenTables.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -163,6 +164,30 @@ void FillPolygonIcon(const ScreenSurface& surface, int role, QPoint anchor,
     surface.painter.fillPath(path, RoleColour(surface, role));
 }
 
+namespace {
+
+QRect MarkerCircle(QPoint centre)
+{
+    return QRect(centre.x() - MarkerRadius, centre.y() - MarkerRadius, 2 * MarkerRadius,
+                 2 * MarkerRadius);
+}
+
+void FillMarkerDisc(QPainter& painter, QPoint centre, const QColor& colour)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(MarkerCircle(centre));
+}
+
+void StrokeSelectionRing(QPainter& painter, QPoint centre, const QColor& colour)
+{
+    painter.setPen(SolidPen(colour, RingPenWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(MarkerCircle(centre).adjusted(-RingGap, -RingGap, RingGap, RingGap));
+}
+
+} // namespace
+
 void DrawRoleMarker(const ScreenSurface& surface, int role, int selectedRole)
 {
     if (role < 0 || role >= ColourRoleCount)
@@ -171,24 +196,18 @@ void DrawRoleMarker(const ScreenSurface& surface, int role, int selectedRole)
     const QPoint origin = surface.slot.origin;
     const QPoint centre = origin + marker.centre;
     const QPoint leaderEnd = origin + marker.leaderEnd;
-    const int r = MarkerRadius;
-    const QRect circle(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
     const QPen outline = SolidPen(Qt::black, MarkerPenWidth);
 
     QPainter& painter = surface.painter;
     painter.setPen(outline);
     painter.setBrush(Qt::NoBrush);
     painter.drawLine(centre, leaderEnd);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(RoleColour(surface, role));
-    painter.drawEllipse(circle);
+    FillMarkerDisc(painter, centre, RoleColour(surface, role));
     painter.setPen(outline);
     painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(circle);
-    if (role == selectedRole) {
-        painter.setPen(SolidPen(RingColour, RingPenWidth));
-        painter.drawEllipse(circle.adjusted(-RingGap, -RingGap, RingGap, RingGap));
-    }
+    painter.drawEllipse(MarkerCircle(centre));
+    if (role == selectedRole)
+        StrokeSelectionRing(painter, centre, RingColour);
 }
 
 QPoint BadgeTextPoint(const QRect& badge, const QSizeF& measured)
@@ -241,9 +260,13 @@ void DrawScreen(QPainter& painter, const PreviewSlot& slot, int screen, const Th
     if (markers) {
         const RoleMarkerTable& table = RoleMarkers();
         for (int role = 0; role < ColourRoleCount; ++role) {
-            if (table[role].IsShownOn(screen) &&
-                (!layout || area.intersects(layout->MarkerArea(role))))
-                DrawRoleMarker(surface, role, selectedRole);
+            if (!table[role].IsShownOn(screen) ||
+                (layout && !area.intersects(layout->MarkerArea(role))))
+                continue;
+            // Stroking the ring costs more than the rest of the marker; an area it does not
+            // reach is drawn as it would be with it.
+            const bool ringReached = !layout || area.intersects(layout->RingArea(role));
+            DrawRoleMarker(surface, role, ringReached ? selectedRole : -1);
         }
     }
     painter.restore();
@@ -327,6 +350,56 @@ std::vector<int> ElementRoles(const ScreenElement& element)
     }
 }
 
+// The pixels of a device with the given pixel ratio, in its logical coordinates, that a marker
+// part centred at the origin touches: drawn once with the preview's smoothing and an opaque
+// colour, every pixel it covers at all.
+QRegion TouchedPixels(qreal ratio, void (*draw)(QPainter&, QPoint, const QColor&))
+{
+    constexpr int Reach = MarkerRadius + RingGap + RingPenWidth + Slack;
+    QImage image(QSize(2 * Reach, 2 * Reach) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    draw(painter, QPoint(Reach, Reach), Qt::black);
+    painter.end();
+    // Each run of touched device pixels marks every logical pixel it overlaps.
+    const auto logicalStart = [ratio](int device) { return int(std::floor(device / ratio)); };
+    const auto logicalEnd = [ratio](int device) { return int(std::ceil(device / ratio)); };
+    QRegion touched;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            const int start = x;
+            while (x < image.width() && qAlpha(line[x]) != 0)
+                ++x;
+            touched += QRect(QPoint(logicalStart(start), logicalStart(y)),
+                             QPoint(logicalEnd(x) - 1, logicalEnd(y + 1) - 1));
+        }
+    }
+    return touched.translated(-Reach, -Reach);
+}
+
+// The disc and the ring around a marker centred at the origin, measured once per pixel ratio.
+struct MarkerPixels
+{
+    QRegion disc;
+    QRegion ring;
+};
+
+const MarkerPixels& MarkerPixelsAt(qreal ratio)
+{
+    thread_local std::map<qreal, MarkerPixels> measured;
+    if (const auto found = measured.find(ratio); found != measured.end())
+        return found->second;
+    return measured
+        .emplace(ratio, MarkerPixels{TouchedPixels(ratio, FillMarkerDisc),
+                                     TouchedPixels(ratio, StrokeSelectionRing)})
+        .first->second;
+}
+
 QRect MarkerBounds(const PreviewSlot& slot, int role)
 {
     const RoleMarker& marker = RoleMarkers()[role];
@@ -353,6 +426,12 @@ void DrawHandsetScreen(QPainter& painter, const ScreenLayout& layout, const Them
                &layout, area);
 }
 
+bool ScreenLayout::DrawsPartsExactly(const QPaintDevice& device)
+{
+    const qreal ratio = device.devicePixelRatio();
+    return ratio == std::floor(ratio);
+}
+
 ScreenLayout::ScreenLayout(const QPaintDevice& device, const PreviewSlot& slot, int screen,
                            bool markers)
     : m_slot(slot), m_screen(screen), m_markers(markers)
@@ -371,7 +450,10 @@ ScreenLayout::ScreenLayout(const QPaintDevice& device, const PreviewSlot& slot, 
     for (int role = 0; role < ColourRoleCount; ++role) {
         if (markers && table[role].IsShownOn(screen)) {
             m_markerAreas[role] = MarkerBounds(slot, role);
-            m_roleAreas[role] += m_markerAreas[role];
+            const QPoint centre = slot.origin + table[role].centre;
+            const MarkerPixels& pixels = MarkerPixelsAt(device.devicePixelRatio());
+            m_roleAreas[role] += pixels.disc.translated(centre);
+            m_ringAreas[role] = pixels.ring.translated(centre);
         }
     }
     // The background fills the whole screen.

@@ -63,6 +63,11 @@ class ScreenLayout
 public:
     ScreenLayout(const QPaintDevice& device, const PreviewSlot& slot, int screen, bool markers);
 
+    // Whether a drawing clipped to an area gives the pixels of a full drawing on the device: only
+    // where every logical pixel is made of whole device pixels. At a fractional ratio a clip's
+    // edge cuts device pixels that smoothing has already blended, and would leave a seam.
+    static bool DrawsPartsExactly(const QPaintDevice& device);
+
     const PreviewSlot& Slot() const { return m_slot; }
     int Screen() const { return m_screen; }
     bool Markers() const { return m_markers; }
@@ -71,6 +76,8 @@ public:
     const QRegion& RoleArea(int role) const { return m_roleAreas[role]; }
     // The role's marker with its leader line and selection ring; empty when it is not drawn.
     QRect MarkerArea(int role) const { return m_markerAreas[role]; }
+    // The pixels the role's selection ring touches; empty when its marker is not drawn.
+    const QRegion& RingArea(int role) const { return m_ringAreas[role]; }
     // The elements drawn, status area first, in drawing order.
     std::span<const QRect> ElementAreas() const { return m_elementAreas; }
 
@@ -80,6 +87,7 @@ private:
     bool m_markers = false;
     std::vector<QRect> m_elementAreas;
     std::array<QRect, ColourRoleCount> m_markerAreas{};
+    std::array<QRegion, ColourRoleCount> m_ringAreas{};
     std::array<QRegion, ColourRoleCount> m_roleAreas{};
 };
 

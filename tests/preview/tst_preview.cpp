@@ -141,6 +141,8 @@ private slots:
     void sameOnEveryResolution();
     void roleAreaHoldsTheRolesPixels_data();
     void roleAreaHoldsTheRolesPixels();
+    void partsDrawnExactlyOnlyAtWholeRatios_data();
+    void partsDrawnExactlyOnlyAtWholeRatios();
     void partialDrawingMatchesFullDrawing_data();
     void partialDrawingMatchesFullDrawing();
 };
@@ -682,18 +684,25 @@ void AddSlotRows()
     QTest::addColumn<QRect>("placeholder");
     QTest::addColumn<double>("scale");
     QTest::addColumn<int>("screen");
+    QTest::addColumn<qreal>("ratio");
     for (int screen = 0; screen < ScreenCount; ++screen) {
         QTest::addRow("large, screen %d", screen)
-            << QRect(231, 140, 554, 328) << LargeScale << screen;
+            << QRect(231, 140, 554, 328) << LargeScale << screen << qreal(1);
         QTest::addRow("thumbnail, screen %d", screen)
-            << QRect(795, 10, 218, 138) << ThumbnailScale << screen;
+            << QRect(795, 10, 218, 138) << ThumbnailScale << screen << qreal(1);
     }
+    // A screen of higher resolution, where a logical pixel is four of the device's.
+    QTest::addRow("large, screen 0, pixel ratio 2")
+        << QRect(231, 140, 554, 328) << LargeScale << 0 << qreal(2);
 }
 
-QImage DrawSlot(const PreviewSlot& slot, int screen, const ThemeColours& colours, int selectedRole)
+QImage DrawSlot(const PreviewSlot& slot, int screen, const ThemeColours& colours, int selectedRole,
+                qreal ratio)
 {
-    QImage image(slot.placeholder.bottomRight().x() + 1, slot.placeholder.bottomRight().y() + 1,
-                 QImage::Format_ARGB32_Premultiplied);
+    const QSize size(slot.placeholder.bottomRight().x() + 1,
+                     slot.placeholder.bottomRight().y() + 1);
+    QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter painter(&image);
     DrawHandsetScreen(painter, slot, screen, colours, selectedRole, slot.scale == LargeScale);
@@ -712,25 +721,64 @@ void TestPreview::roleAreaHoldsTheRolesPixels()
     QFETCH(QRect, placeholder);
     QFETCH(double, scale);
     QFETCH(int, screen);
+    QFETCH(qreal, ratio);
     const PreviewSlot slot = PreviewSlot::CentredIn(placeholder, scale);
     const ThemeColours colours = DistinctColours();
-    const QImage before = DrawSlot(slot, screen, colours, -1);
-    const ScreenLayout layout(before, slot, screen, scale == LargeScale);
+    const ScreenLayout layout(DrawSlot(slot, screen, colours, -1, ratio), slot, screen,
+                              scale == LargeScale);
     for (int role = 0; role < ColourRoleCount; ++role) {
         ThemeColours changed = colours;
         changed[role] ^= 0x808080;
-        const QImage after = DrawSlot(slot, screen, changed, -1);
         const QRegion area = layout.RoleArea(role);
-        for (int y = 0; y < before.height(); ++y) {
-            for (int x = 0; x < before.width(); ++x) {
-                if (before.pixel(x, y) != after.pixel(x, y) && !area.contains(QPoint(x, y)))
-                    QFAIL(qPrintable(QStringLiteral("role %1 changes (%2, %3) outside its area")
-                                         .arg(role)
-                                         .arg(x)
-                                         .arg(y)));
+        // Also with the role selected: its ring is drawn over what lies beneath it.
+        for (int selected : {-1, role}) {
+            const QImage before = DrawSlot(slot, screen, colours, selected, ratio);
+            const QImage after = DrawSlot(slot, screen, changed, selected, ratio);
+            for (int y = 0; y < before.height(); ++y) {
+                for (int x = 0; x < before.width(); ++x) {
+                    const QPoint logical(int(x / ratio), int(y / ratio));
+                    if (before.pixel(x, y) != after.pixel(x, y) && !area.contains(logical))
+                        QFAIL(qPrintable(
+                            QStringLiteral(
+                                "role %1 (selected %2) changes (%3, %4) outside its area")
+                                .arg(role)
+                                .arg(selected)
+                                .arg(x)
+                                .arg(y)));
+                }
             }
         }
     }
+}
+
+void TestPreview::partsDrawnExactlyOnlyAtWholeRatios_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("exact");
+    QTest::newRow("1") << qreal(1) << true;
+    QTest::newRow("2") << qreal(2) << true;
+    QTest::newRow("3") << qreal(3) << true;
+    QTest::newRow("1.5") << qreal(1.5) << false;
+}
+
+// At a fractional ratio a clipped redraw leaves seams where the clip cuts smoothed device pixels:
+// a large preview redrawn in parts after every role's colour changed differs from a fresh one.
+void TestPreview::partsDrawnExactlyOnlyAtWholeRatios()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(bool, exact);
+    const PreviewSlot slot = PreviewSlot::CentredIn(QRect(231, 140, 554, 328), LargeScale);
+    ThemeColours colours = DistinctColours();
+    QImage kept = DrawSlot(slot, 2, colours, -1, ratio);
+    QCOMPARE(ScreenLayout::DrawsPartsExactly(kept), exact);
+    const ScreenLayout layout(kept, slot, 2, true);
+    QPainter painter(&kept);
+    for (int role = 0; role < NamedRoleCount; ++role) {
+        colours[role] ^= 0x408040;
+        DrawHandsetScreen(painter, layout, colours, -1, layout.RoleArea(role));
+    }
+    painter.end();
+    QCOMPARE(kept == DrawSlot(slot, 2, colours, -1, ratio), exact);
 }
 
 void TestPreview::partialDrawingMatchesFullDrawing_data()
@@ -745,10 +793,11 @@ void TestPreview::partialDrawingMatchesFullDrawing()
     QFETCH(QRect, placeholder);
     QFETCH(double, scale);
     QFETCH(int, screen);
+    QFETCH(qreal, ratio);
     const PreviewSlot slot = PreviewSlot::CentredIn(placeholder, scale);
     const bool markers = scale == LargeScale;
     ThemeColours colours = DistinctColours();
-    QImage kept = DrawSlot(slot, screen, colours, -1);
+    QImage kept = DrawSlot(slot, screen, colours, -1, ratio);
     const ScreenLayout layout(kept, slot, screen, markers);
     int selected = -1;
     for (int role = 0; role < NamedRoleCount; ++role) {
@@ -762,8 +811,11 @@ void TestPreview::partialDrawingMatchesFullDrawing()
         }
         QPainter painter(&kept);
         DrawHandsetScreen(painter, layout, colours, selected, area);
+        // A second colour for the same role, whose ring (if it has one) stays where it is.
+        colours[role] ^= 0x408040;
+        DrawHandsetScreen(painter, layout, colours, selected, layout.RoleArea(role));
         painter.end();
-        QVERIFY2(kept == DrawSlot(slot, screen, colours, selected),
+        QVERIFY2(kept == DrawSlot(slot, screen, colours, selected, ratio),
                  qPrintable(QStringLiteral("after role %1").arg(role)));
     }
 }
