@@ -7,6 +7,7 @@
 #include "designer/CColourBar.h"
 #include "designer/DocumentChecks.h"
 #include "designer/KeptItemDelegate.h"
+#include "designer/KeptLabel.h"
 #include "designer/KeptScrollBar.h"
 #include "designer/PreviewAsChoice.h"
 #include "preview/ScreenColours.h"
@@ -148,7 +149,7 @@ void CZQTesselThemeDesignerView::CreateControls()
     // pane with F6 then lands where Space and a screen reader can act.
     setFocusProxy(m_chips[0]);
 
-    m_caption = new QLabel(m_form);
+    m_caption = new KeptLabel(m_form);
     m_caption->setObjectName(QStringLiteral("caption"));
     m_caption->setGeometry(CaptionRect);
     m_caption->setAlignment(Qt::AlignCenter);
@@ -174,7 +175,7 @@ void CZQTesselThemeDesignerView::CreateControls()
     m_suggest->setEnabled(false);
     connect(m_suggest, &QPushButton::clicked, this, &CZQTesselThemeDesignerView::ApplySuggestion);
 
-    auto* previewAsLabel = new QLabel(tr("Preview as"), m_form);
+    auto* previewAsLabel = new KeptLabel(tr("Preview as"), m_form);
     previewAsLabel->setGeometry(PreviewAsLabelRect);
     m_previewAs = new PreviewAsChoice(m_form);
     m_previewAs->setObjectName(QStringLiteral("previewAs"));
@@ -186,7 +187,7 @@ void CZQTesselThemeDesignerView::CreateControls()
             RedrawThumbnail(slot);
     });
 
-    auto* readabilityLabel = new QLabel(tr("Readability"), m_form);
+    auto* readabilityLabel = new KeptLabel(tr("Readability"), m_form);
     readabilityLabel->setGeometry(ReadabilityLabelRect);
     m_readability = new QListWidget(m_form);
     m_readability->setObjectName(QStringLiteral("readability"));

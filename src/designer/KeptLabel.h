@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QFont>
+#include <QLabel>
+#include <QPixmap>
+
+// A label that keeps a picture of itself while nothing it is drawn from changes: a form repainted
+// whole on every pick repaints its labels each time, and laying out and drawing their texts and
+// frames anew costs more than copying them. The label fills its own background, with the colour
+// the form it stands on shows, so that its picture holds every pixel of it.
+class KeptLabel : public QLabel
+{
+public:
+    explicit KeptLabel(QWidget* parent = nullptr);
+    explicit KeptLabel(const QString& text, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Look
+    {
+        QSize size;
+        qreal pixelRatio = 1.0;
+        QString text;
+        QFont font;
+        qint64 palette = 0;
+        const QStyle* style = nullptr;
+        int alignment = 0;
+        int frameStyle = 0;
+        int lineWidth = 0;
+        int midLineWidth = 0;
+        int margin = 0;
+        int indent = 0;
+        bool wordWrap = false;
+        bool enabled = false;
+        bool active = false;
+        int underlineShortcut = 0;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+
+        bool operator==(const Look&) const = default;
+    };
+
+    Look CurrentLook() const;
+
+    QPixmap m_picture;
+    Look m_pictureLook;
+    bool m_drawingPicture = false;
+};
