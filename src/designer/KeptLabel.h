@@ -42,8 +42,11 @@ private:
     };
 
     Look CurrentLook() const;
+    bool Keepable() const;
+    void MakePicture();
 
     QPixmap m_picture;
     Look m_pictureLook;
     bool m_drawingPicture = false;
+    bool m_pictureDue = false;
 };

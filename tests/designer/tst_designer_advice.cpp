@@ -8,6 +8,7 @@
 #include "designer/CColourBar.h"
 #include "designer/CZQTesselThemeDesignerView.h"
 #include "designer/KeptItemDelegate.h"
+#include "designer/KeptLabel.h"
 #include "designer/PreviewAsChoice.h"
 #include "model/CZQTesselThemeDesignerDoc.h"
 #include "preview/ScreenColours.h"
@@ -19,6 +20,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 Q_DECLARE_METATYPE(ColourView)
 
@@ -54,6 +57,7 @@ private slots:
     void readabilityEntrySelectsItsRole();
     void suggestMakesNamedRoleReadable();
     void keptEntriesLookAsTheStyleDrawsThem();
+    void keptLabelLooksAsALabelOnItsForm();
 
 private:
     void Choose(ColourView view);
@@ -382,6 +386,58 @@ void TestDesignerAdvice::keptEntriesLookAsTheStyleDrawsThem()
         list->clear();
         list->addItems(entries);
     }
+    QVERIFY(same());
+}
+
+// A kept label shows what a plain label standing on the form shows, drawn again from its picture
+// and after each change of what it is drawn from.
+void TestDesignerAdvice::keptLabelLooksAsALabelOnItsForm()
+{
+    QWidget window;
+    window.setAutoFillBackground(true);
+    QLabel plain(QStringLiteral("&Preview as"), &window);
+    KeptLabel kept(QStringLiteral("&Preview as"), &window);
+    QLabel* const labels[] = {&plain, &kept};
+    for (QLabel* label : labels)
+        label->resize(160, 30);
+    kept.move(0, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // Each label is drawn on the form twice: the second time, once events were handled, the kept
+    // one copies its picture.
+    const auto drawn = [&window](QLabel& label) {
+        const QImage first = window.grab(label.geometry()).toImage();
+        QCoreApplication::processEvents();
+        return window.grab(label.geometry()).toImage() == first ? first : QImage();
+    };
+    const auto same = [&] {
+        const QImage shown = drawn(kept);
+        return !shown.isNull() && shown == drawn(plain);
+    };
+    QVERIFY(same());
+    const std::function<void(QLabel*)> changes[] = {
+        [](QLabel* label) { label->setText(QStringLiteral("Background")); },
+        [](QLabel* label) { label->setFrameStyle(QFrame::Panel | QFrame::Raised); },
+        [](QLabel* label) { label->setLineWidth(2); },
+        [](QLabel* label) { label->setAlignment(Qt::AlignCenter); },
+        [](QLabel* label) { label->setEnabled(false); },
+        [](QLabel* label) { label->resize(120, 24); },
+        [](QLabel* label) {
+            QFont font = label->font();
+            font.setBold(true);
+            label->setFont(font);
+        },
+    };
+    for (const auto& change : changes) {
+        for (QLabel* label : labels)
+            change(label);
+        QVERIFY(same());
+    }
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, QColor(200, 220, 240));
+    palette.setColor(QPalette::WindowText, QColor(120, 0, 0));
+    window.setPalette(palette);
     QVERIFY(same());
 }
 
