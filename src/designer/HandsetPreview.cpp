@@ -28,6 +28,8 @@ int DotsPerMeter(int dotsPerInch)
 HandsetPreview::HandsetPreview(Kind kind, int screen, QSize placeholder, QWidget* parent)
     : QWidget(parent), m_kind(kind), m_screen(screen), m_placeholder(placeholder)
 {
+    // The preview paints every pixel of itself, so the form is not filled beneath it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     resize(sizeHint());
     PlaceSlot();
     UpdateAccessibleName();
@@ -158,10 +160,15 @@ void HandsetPreview::paintEvent(QPaintEvent* event)
     // a clip of several rectangles it would hand the rows to other threads and wait for them.
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const QRect drawn(QPoint(0, 0), m_slot.placeholder.size());
     for (const QRect& part : event->region()) {
         painter.setClipRect(part);
         painter.drawImage(QPoint(0, 0), m_drawing);
     }
+    // The edge a click still counts on, past the drawing, shows the form's background.
+    painter.setClipping(false);
+    for (const QRect& part : event->region() - drawn)
+        painter.fillRect(part, palette().brush(QPalette::Window));
 }
 
 void HandsetPreview::PlaceSlot()

@@ -502,6 +502,20 @@ void TestDesigner::previewWidgetsTakeTheirSlots()
     }
     ShowLargeScreen(3);
     QCOMPARE(m_view->Preview(0)->accessibleName(), QStringLiteral("Large preview of screen 3"));
+
+    // A preview paints all of itself, the form's background on the edges past its drawing: the
+    // form rendered over a picture of another colour shows none of it there.
+    QImage form(m_view->Form()->size(), QImage::Format_ARGB32_Premultiplied);
+    form.fill(Qt::magenta);
+    m_view->Form()->render(&form);
+    const QRgb background = m_view->Form()->palette().color(QPalette::Window).rgba();
+    for (int slot = 0; slot < CZQTesselThemeDesignerView::SlotCount; ++slot) {
+        const QRect edges = m_view->Preview(slot)->geometry();
+        for (int y = edges.top(); y <= edges.bottom(); ++y)
+            QCOMPARE(form.pixel(edges.right(), y), background);
+        for (int x = edges.left(); x <= edges.right(); ++x)
+            QCOMPARE(form.pixel(x, edges.bottom()), background);
+    }
 }
 
 void TestDesigner::previewClicksAreSignalled()
