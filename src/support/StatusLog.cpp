@@ -26,20 +26,26 @@ QString GenerationName(int generation)
 // every line feed becomes CR LF.
 QByteArray LineBytes(const QString& text)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size() + 2);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('\n')) {
-            bytes.append("\r\n");
-        } else if (c.unicode() < 0x100) {
-            bytes.append(char(c.unicode()));
+    // Written through a pointer: a check run writes fifteen lines on every pick, and appending
+    // a byte at a time cost more than the rest of the line.
+    QByteArray bytes(2 * text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
+    const QChar* in = text.constData();
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = in[i].unicode();
+        if (c == u'\n') {
+            *out++ = '\r';
+            *out++ = '\n';
+        } else if (c < 0x100) {
+            *out++ = char(c);
         } else {
-            bytes.append('?');
-            if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            *out++ = '?';
+            if (in[i].isHighSurrogate() && i + 1 < size && in[i + 1].isLowSurrogate())
                 ++i;
         }
     }
+    bytes.truncate(out - bytes.constData());
     return bytes;
 }
 
