@@ -7,6 +7,9 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // A static that notifies clicks is something a screen-reader user can press: it is announced as a
@@ -136,21 +139,28 @@ void CXColorStatic::paintEvent(QPaintEvent*)
         Draw(painter);
         return;
     }
+    constexpr std::size_t KeptPictures = 2;
     const Look look = CurrentLook();
-    if (m_picture.isNull() || look != m_pictureLook) {
-        m_picture = QPixmap((QSizeF(size()) * look.pixelRatio).toSize());
-        m_picture.setDevicePixelRatio(look.pixelRatio);
-        QPainter artwork(&m_picture);
+    auto kept = std::find_if(m_pictures.begin(), m_pictures.end(),
+                             [&look](const Picture& picture) { return picture.look == look; });
+    if (kept == m_pictures.end()) {
+        QPixmap pixmap((QSizeF(size()) * look.pixelRatio).toSize());
+        pixmap.setDevicePixelRatio(look.pixelRatio);
+        QPainter artwork(&pixmap);
         // As a painter on the control itself starts.
         artwork.setPen(palette().color(foregroundRole()));
         artwork.setBackground(palette().brush(backgroundRole()));
         artwork.setFont(font());
         artwork.setLayoutDirection(layoutDirection());
         Draw(artwork);
-        m_pictureLook = look;
+        artwork.end();
+        if (m_pictures.size() == KeptPictures)
+            m_pictures.pop_front();
+        m_pictures.push_back(Picture{look, pixmap});
+        kept = std::prev(m_pictures.end());
     }
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_picture);
+    painter.drawPixmap(0, 0, kept->pixmap);
 }
 
 CXColorStatic::Look CXColorStatic::CurrentLook() const

@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QPoint>
 
+#include <deque>
+
 // A static text (or icon) painted in its own text colour, background colour and font. The text
 // is one line centred vertically when the alignment holds Qt::AlignVCenter, and otherwise wraps
 // at word boundaries from the top. A control that notifies reports a left click, or Space while
@@ -92,7 +94,13 @@ private:
     QPoint m_textOffset;
     QIcon m_icon;
     bool m_notify = false;
-    // The control's last picture and what it was drawn from.
-    QPixmap m_picture;
-    Look m_pictureLook;
+    // The control's last pictures and what each was drawn from.
+    struct Picture
+    {
+        Look look;
+        QPixmap pixmap;
+    };
+    // A role's label turns marked and back as the checks flip, so the last two looks are kept;
+    // the older goes first.
+    std::deque<Picture> m_pictures;
 };
