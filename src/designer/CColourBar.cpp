@@ -74,6 +74,9 @@ public:
         setAccessibleDescription(m_colour.name(QColor::HexRgb));
         setCheckable(true);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        // The swatch paints the form's background around its colour itself, so that its picture
+        // is opaque and copied rather than blended.
+        setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
     QColor Colour() const { return m_colour; }
@@ -87,20 +90,21 @@ protected:
     {
         QPainter painter(this);
         const Look look{size(), isChecked(), palette().color(QPalette::Dark),
-                        palette().color(QPalette::Highlight)};
+                        palette().color(QPalette::Highlight), palette().color(QPalette::Window)};
         const QTransform transform = painter.deviceTransform();
         const bool keepable =
             isEnabled() && !hasFocus() && devicePixelRatio() == 1.0 && m_colour.alpha() == 255 &&
             look.frame.alpha() == 255 && look.highlight.alpha() == 255 &&
-            transform.type() <= QTransform::TxTranslate && transform.dx() == int(transform.dx()) &&
-            transform.dy() == int(transform.dy());
+            look.background.alpha() == 255 && transform.type() <= QTransform::TxTranslate &&
+            transform.dx() == int(transform.dx()) && transform.dy() == int(transform.dy());
         if (!keepable) {
+            painter.fillRect(rect(), palette().brush(QPalette::Window));
             Draw(painter);
             return;
         }
         if (m_picture.isNull() || look != m_pictureLook) {
-            m_picture = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-            m_picture.fill(Qt::transparent);
+            m_picture = QImage(size(), QImage::Format_RGB32);
+            m_picture.fill(look.background);
             QPainter artwork(&m_picture);
             Draw(artwork);
             m_pictureLook = look;
@@ -115,6 +119,7 @@ private:
         bool checked = false;
         QColor frame;
         QColor highlight;
+        QColor background;
 
         bool operator==(const Look&) const = default;
     };

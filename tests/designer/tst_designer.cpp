@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -65,6 +66,7 @@ private slots:
     void chipsFollowColours();
     void moreColoursAppliesPickedColour();
     void colourBarDisabledWithoutSelection();
+    void swatchesPaintAllOfThemselves();
     void keyboardSelectsRoles();
     void editMenuOffersDisabledCommands();
     void previewsDrawnInTheirSlots();
@@ -412,6 +414,45 @@ void TestDesigner::colourBarDisabledWithoutSelection()
     // The next update from the document finds no role selected.
     m_document->SelectBuiltInTheme(QStringLiteral("ZQ Candy"));
     QVERIFY(!m_view->ColourBar()->isEnabled());
+}
+
+// The swatches paint the form's background around their colours themselves, in the form rendered
+// over a picture of another colour and on screen, where a swatch repaints alone over what it
+// showed before.
+void TestDesigner::swatchesPaintAllOfThemselves()
+{
+    QAbstractButton* swatch = m_view->ColourBar()->Swatch(3);
+    const QRgb background = m_view->Form()->palette().color(QPalette::Window).rgb();
+    const QPoint margin(1, swatch->height() / 2);
+    const auto rendered = [this, swatch, margin] {
+        QImage form(m_view->Form()->size(), QImage::Format_RGB32);
+        form.fill(QColor(1, 2, 3));
+        m_view->Form()->render(&form);
+        return form.pixel(swatch->mapTo(m_view->Form(), margin));
+    };
+    const auto onScreen = [this, swatch, margin] {
+        QApplication::processEvents();
+        QWidget* window = m_view->window();
+        const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+        return shown.pixel(swatch->mapTo(window, margin)) | 0xff000000u;
+    };
+    QCOMPARE(rendered(), background);
+    Select(DecoNst);
+    QCOMPARE(rendered(), background);
+    QCOMPARE(onScreen(), background);
+
+    // Current, the swatch is framed; no longer current while it holds the focus, it repaints
+    // with its focus frame, and the current colour's frame is gone.
+    swatch->setFocus();
+    swatch->click();
+    QVERIFY(swatch->isChecked());
+    QVERIFY(onScreen() != background);
+    m_view->ColourBar()->Swatch(4)->click();
+    QVERIFY(!swatch->isChecked());
+    QCOMPARE(onScreen(), background);
+    m_view->ColourBar()->Swatch(4)->setFocus();
+    QCOMPARE(onScreen(), background);
+    QCOMPARE(rendered(), background);
 }
 
 void TestDesigner::keyboardSelectsRoles()
