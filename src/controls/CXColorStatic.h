@@ -83,6 +83,7 @@ private:
     };
 
     Look CurrentLook() const;
+    void UpdateOpaqueness();
     void Draw(QPainter& painter);
 
     QColor m_textColour;
