@@ -59,14 +59,6 @@ CXColorStatic::CXColorStatic(QWidget* parent)
     Q_UNUSED(accessibleFactoryInstalled);
     // A plain static starts at the top left; vertical centring is asked for by alignment.
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    UpdateOpaqueness();
-}
-
-// On an opaque background the static paints every pixel of itself, so what lies beneath it need
-// not be painted first.
-void CXColorStatic::UpdateOpaqueness()
-{
-    setAttribute(Qt::WA_OpaquePaintEvent, m_backgroundColour.alpha() == 255);
 }
 
 // The setters leave an unchanged control alone: a form sets every label and chip after each check
@@ -93,7 +85,6 @@ void CXColorStatic::SetBackgroundColour(const QColor& colour)
     if (colour == m_backgroundColour)
         return;
     m_backgroundColour = colour;
-    UpdateOpaqueness();
     update();
 }
 

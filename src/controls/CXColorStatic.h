@@ -83,7 +83,6 @@ private:
     };
 
     Look CurrentLook() const;
-    void UpdateOpaqueness();
     void Draw(QPainter& painter);
 
     QColor m_textColour;

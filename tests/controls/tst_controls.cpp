@@ -105,8 +105,6 @@ private slots:
     void repaintShowsEveryChange_data();
     void repaintShowsEveryChange();
     void earlierLooksShowAgain();
-    void opaqueStaticCoversWhatLiesBeneath_data();
-    void opaqueStaticCoversWhatLiesBeneath();
     void notifyingStaticReportsClicks();
     void notifyingStaticIsPressable();
 };
@@ -432,41 +430,6 @@ void TestControls::earlierLooksShowAgain()
         looks[index](painted);
         QCOMPARE(painted.grab().toImage(), drawn(looks[index]));
     }
-}
-
-void TestControls::opaqueStaticCoversWhatLiesBeneath_data()
-{
-    QTest::addColumn<QColor>("background");
-    QTest::addColumn<bool>("opaque");
-    QTest::newRow("opaque") << QColor(12, 34, 56) << true;
-    QTest::newRow("translucent") << QColor(12, 34, 56, 128) << false;
-    QTest::newRow("opaque again") << QColor(200, 0, 0) << true;
-}
-
-// A static on an opaque background tells its form it paints every pixel of itself, so the form
-// does not paint beneath it first; on a translucent one the form shows through.
-void TestControls::opaqueStaticCoversWhatLiesBeneath()
-{
-    QFETCH(QColor, background);
-    QFETCH(bool, opaque);
-    QWidget form;
-    form.resize(60, 40);
-    form.setAutoFillBackground(true);
-    QPalette palette = form.palette();
-    palette.setColor(QPalette::Window, QColor(0, 255, 0));
-    form.setPalette(palette);
-    CXColorStatic chip(&form);
-    chip.setGeometry(10, 10, 33, 20);
-    chip.SetBackgroundColour(QColor(1, 2, 3, 100));
-    chip.SetBackgroundColour(background);
-    QCOMPARE(chip.testAttribute(Qt::WA_OpaquePaintEvent), opaque);
-
-    QImage image(form.size(), QImage::Format_RGB32);
-    image.fill(Qt::magenta);
-    form.render(&image);
-    const QColor shown = image.pixelColor(chip.geometry().center());
-    QCOMPARE(shown == background, opaque);
-    QVERIFY(shown != QColor(Qt::magenta));
 }
 
 void TestControls::notifyingStaticReportsClicks()
