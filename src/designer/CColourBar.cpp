@@ -1,6 +1,7 @@
 #include "designer/CColourBar.h"
 
 #include "designer/KeptPictures.h"
+#include "designer/KeptPushButton.h"
 
 #include <QAbstractButton>
 #include <QColorDialog>
@@ -170,7 +171,7 @@ CColourBar::CColourBar(QWidget* parent) : QWidget(parent), m_dialog(AskWithColou
         grid->addWidget(swatch, i / Columns, i % Columns);
         m_swatches << swatch;
     }
-    m_more = new QPushButton(tr("More Colours..."), this);
+    m_more = new KeptPushButton(tr("More Colours..."), this);
     connect(m_more, &QPushButton::clicked, this, &CColourBar::OpenMoreColours);
     grid->addWidget(m_more, int(colours.size() + Columns - 1) / Columns, 0, 1, Columns);
     SetCurrentColour(m_current);

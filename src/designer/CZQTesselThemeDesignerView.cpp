@@ -8,6 +8,7 @@
 #include "designer/DocumentChecks.h"
 #include "designer/KeptItemDelegate.h"
 #include "designer/KeptLabel.h"
+#include "designer/KeptPushButton.h"
 #include "designer/KeptScrollBar.h"
 #include "designer/PreviewAsChoice.h"
 #include "preview/ScreenColours.h"
@@ -169,7 +170,7 @@ void CZQTesselThemeDesignerView::CreateControls()
     m_noticeText->setGeometry(NoticeTextRect);
     m_noticeText->hide();
 
-    m_suggest = new QPushButton(tr("Suggest"), m_form);
+    m_suggest = new KeptPushButton(tr("Suggest"), m_form);
     m_suggest->setObjectName(QStringLiteral("suggest"));
     m_suggest->setGeometry(SuggestRect);
     m_suggest->setEnabled(false);

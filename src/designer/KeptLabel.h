@@ -1,13 +1,14 @@
 #pragma once
 
+#include "designer/KeptPictures.h"
+
 #include <QFont>
 #include <QLabel>
-#include <QPixmap>
 
 // A label that keeps a picture of itself while nothing it is drawn from changes: a form repainted
 // whole on every pick repaints its labels each time, and laying out and drawing their texts and
-// frames anew costs more than copying them. The label fills its own background, with the colour
-// the form it stands on shows, so that its picture holds every pixel of it.
+// frames anew costs more than copying them. Its picture is drawn over the colour of the form it
+// stands on.
 class KeptLabel : public QLabel
 {
 public:
@@ -43,10 +44,6 @@ private:
 
     Look CurrentLook() const;
     bool Keepable() const;
-    void MakePicture();
 
-    QPixmap m_picture;
-    Look m_pictureLook;
-    bool m_drawingPicture = false;
-    bool m_pictureDue = false;
+    KeptWidgetPicture<Look> m_picture{this, [this] { return CurrentLook(); }};
 };

@@ -3,6 +3,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTransform>
+#include <QWidget>
 
 bool CopiesExactly(const QPainter& painter)
 {
@@ -11,4 +12,17 @@ bool CopiesExactly(const QPainter& painter)
            transform.dy() == int(transform.dy()) && painter.opacity() == 1.0 &&
            painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
            painter.device()->devicePixelRatio() == 1.0;
+}
+
+std::optional<QColor> BackgroundBeneath(const QWidget& widget)
+{
+    for (const QWidget* filling = &widget; filling; filling = filling->parentWidget()) {
+        if (!filling->autoFillBackground() && !filling->isWindow())
+            continue;
+        const QBrush brush = filling->palette().brush(filling->backgroundRole());
+        if (brush.style() != Qt::SolidPattern || brush.color().alpha() != 255)
+            return std::nullopt;
+        return brush.color();
+    }
+    return std::nullopt;
 }

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <QColor>
+#include <QPainter>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+
 #include <cstddef>
 #include <deque>
+#include <functional>
+#include <optional>
 #include <utility>
-
-class QPainter;
 
 // Whether a picture drawn of a control at its own origin, copied with this painter at the
 // control's origin, gives the very pixels that drawing with the painter gives: the painter only
@@ -18,3 +24,66 @@ template <class Kept> void Keep(std::deque<Kept>& kept, Kept entry, std::size_t 
         kept.pop_front();
     kept.push_back(std::move(entry));
 }
+
+// The solid colour a widget shows where it paints nothing: its own background where it fills it,
+// else that of the nearest parent that does. None where that background is not one opaque colour.
+std::optional<QColor> BackgroundBeneath(const QWidget& widget);
+
+// The picture a widget keeps of itself while its look stays the same, drawn over the background
+// it stands on, so that it holds every pixel the widget shows. A widget cannot be drawn into a
+// picture while it paints, so a paint that finds no picture of the current look draws the widget
+// as usual and has one made once it is over; while it is made, the widget paints as its base
+// class does.
+template <class Look> class KeptWidgetPicture
+{
+public:
+    KeptWidgetPicture(QWidget* widget, std::function<Look()> currentLook)
+        : m_widget(widget), m_currentLook(std::move(currentLook))
+    {}
+
+    bool Making() const { return m_making; }
+
+    // Copies the picture with the painter when there is one of the current look on the current
+    // background; otherwise has one made and returns false.
+    bool Draw(QPainter& painter)
+    {
+        const std::optional<QColor> beneath = BackgroundBeneath(*m_widget);
+        if (!beneath)
+            return false;
+        if (!m_picture.isNull() && m_beneath == *beneath && m_look == m_currentLook()) {
+            painter.drawPixmap(0, 0, m_picture);
+            return true;
+        }
+        if (!m_due) {
+            m_due = true;
+            QTimer::singleShot(0, m_widget, [this] { Make(); });
+        }
+        return false;
+    }
+
+private:
+    void Make()
+    {
+        m_due = false;
+        const std::optional<QColor> beneath = BackgroundBeneath(*m_widget);
+        if (!beneath)
+            return;
+        m_beneath = *beneath;
+        m_look = m_currentLook();
+        const qreal ratio = m_widget->devicePixelRatioF();
+        m_picture = QPixmap((QSizeF(m_widget->size()) * ratio).toSize());
+        m_picture.setDevicePixelRatio(ratio);
+        m_picture.fill(m_beneath);
+        m_making = true;
+        m_widget->render(&m_picture, QPoint(), QRegion(), QWidget::RenderFlags());
+        m_making = false;
+    }
+
+    QWidget* m_widget;
+    std::function<Look()> m_currentLook;
+    QPixmap m_picture;
+    QColor m_beneath;
+    Look m_look{};
+    bool m_making = false;
+    bool m_due = false;
+};

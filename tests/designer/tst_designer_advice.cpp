@@ -9,6 +9,7 @@
 #include "designer/CZQTesselThemeDesignerView.h"
 #include "designer/KeptItemDelegate.h"
 #include "designer/KeptLabel.h"
+#include "designer/KeptPushButton.h"
 #include "designer/PreviewAsChoice.h"
 #include "model/CZQTesselThemeDesignerDoc.h"
 #include "preview/ScreenColours.h"
@@ -58,6 +59,7 @@ private slots:
     void suggestMakesNamedRoleReadable();
     void keptEntriesLookAsTheStyleDrawsThem();
     void keptLabelLooksAsALabelOnItsForm();
+    void keptButtonLooksAsAButtonOnItsForm();
 
 private:
     void Choose(ColourView view);
@@ -437,6 +439,69 @@ void TestDesignerAdvice::keptLabelLooksAsALabelOnItsForm()
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, QColor(200, 220, 240));
     palette.setColor(QPalette::WindowText, QColor(120, 0, 0));
+    window.setPalette(palette);
+    QVERIFY(same());
+}
+
+// A kept push button shows what a plain one standing on the form shows, drawn again from its
+// picture and after each change of what it is drawn from.
+void TestDesignerAdvice::keptButtonLooksAsAButtonOnItsForm()
+{
+    QWidget window;
+    window.setAutoFillBackground(true);
+    QPushButton plain(QStringLiteral("Suggest"), &window);
+    KeptPushButton kept(QStringLiteral("Suggest"), &window);
+    QPushButton* const buttons[] = {&plain, &kept};
+    // Neither takes the focus when the window shows, nor lies under the pointer at the window's
+    // corner, so that both show the same state.
+    for (QPushButton* button : buttons) {
+        button->resize(90, 26);
+        button->setFocusPolicy(Qt::NoFocus);
+    }
+    window.resize(200, 120);
+    plain.move(40, 20);
+    kept.move(40, 70);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // Each button is drawn on the form twice: the second time, once events were handled, the kept
+    // one copies its picture.
+    const auto drawn = [&window](QPushButton& button) {
+        const QImage first = window.grab(button.geometry()).toImage();
+        QCoreApplication::processEvents();
+        return window.grab(button.geometry()).toImage() == first ? first : QImage();
+    };
+    const auto same = [&] {
+        const QImage shown = drawn(kept);
+        return !shown.isNull() && shown == drawn(plain);
+    };
+    QVERIFY(same());
+    const std::function<void(QPushButton*)> changes[] = {
+        [](QPushButton* button) { button->setText(QStringLiteral("More Colours...")); },
+        [](QPushButton* button) { button->setEnabled(false); },
+        [](QPushButton* button) { button->setEnabled(true); },
+        [](QPushButton* button) { button->setDefault(true); },
+        [](QPushButton* button) { button->setFlat(true); },
+        [](QPushButton* button) {
+            button->setFlat(false);
+            button->setCheckable(true);
+            button->setChecked(true);
+        },
+        [](QPushButton* button) { button->resize(120, 30); },
+        [](QPushButton* button) {
+            QFont font = button->font();
+            font.setBold(true);
+            button->setFont(font);
+        },
+    };
+    for (const auto& change : changes) {
+        for (QPushButton* button : buttons)
+            change(button);
+        QVERIFY(same());
+    }
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, QColor(200, 220, 240));
+    palette.setColor(QPalette::Button, QColor(240, 200, 200));
     window.setPalette(palette);
     QVERIFY(same());
 }
