@@ -23,6 +23,7 @@
 #include <QTest>
 
 #include <functional>
+#include <vector>
 
 Q_DECLARE_METATYPE(ColourView)
 
@@ -34,6 +35,41 @@ constexpr int DecoNstText = 14;
 constexpr int DiluentLabel = 17;
 
 const QColor Black(0, 0, 0);
+
+// Whether a kept widget shows on its form what a plain one of its kind shows: each is drawn twice,
+// the second time, once events were handled, the kept one from its picture.
+bool KeptLooksAsPlain(QWidget& form, QWidget& kept, QWidget& plain)
+{
+    const auto drawn = [&form](QWidget& widget) {
+        const QImage first = form.grab(widget.geometry()).toImage();
+        QCoreApplication::processEvents();
+        return form.grab(widget.geometry()).toImage() == first ? first : QImage();
+    };
+    const QImage shown = drawn(kept);
+    return !shown.isNull() && shown == drawn(plain);
+}
+
+// Shows the form, then makes each change to both widgets in turn, the last one to the form's
+// palette, and compares them before and after each.
+template <class Widget>
+void CompareKeptWithPlain(QWidget& form, Widget& kept, Widget& plain,
+                          const std::vector<std::function<void(Widget*)>>& changes)
+{
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(KeptLooksAsPlain(form, kept, plain));
+    for (const auto& change : changes) {
+        change(&plain);
+        change(&kept);
+        QVERIFY(KeptLooksAsPlain(form, kept, plain));
+    }
+    QPalette palette = form.palette();
+    palette.setColor(QPalette::Window, QColor(200, 220, 240));
+    palette.setColor(QPalette::WindowText, QColor(120, 0, 0));
+    palette.setColor(QPalette::Button, QColor(240, 200, 200));
+    form.setPalette(palette);
+    QVERIFY(KeptLooksAsPlain(form, kept, plain));
+}
 
 } // namespace
 
@@ -395,115 +431,67 @@ void TestDesignerAdvice::keptEntriesLookAsTheStyleDrawsThem()
 // and after each change of what it is drawn from.
 void TestDesignerAdvice::keptLabelLooksAsALabelOnItsForm()
 {
-    QWidget window;
-    window.setAutoFillBackground(true);
-    QLabel plain(QStringLiteral("&Preview as"), &window);
-    KeptLabel kept(QStringLiteral("&Preview as"), &window);
-    QLabel* const labels[] = {&plain, &kept};
-    for (QLabel* label : labels)
-        label->resize(160, 30);
+    QWidget form;
+    form.setAutoFillBackground(true);
+    QLabel plain(QStringLiteral("&Preview as"), &form);
+    KeptLabel kept(QStringLiteral("&Preview as"), &form);
+    plain.resize(160, 30);
+    kept.resize(160, 30);
     kept.move(0, 40);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-
-    // Each label is drawn on the form twice: the second time, once events were handled, the kept
-    // one copies its picture.
-    const auto drawn = [&window](QLabel& label) {
-        const QImage first = window.grab(label.geometry()).toImage();
-        QCoreApplication::processEvents();
-        return window.grab(label.geometry()).toImage() == first ? first : QImage();
-    };
-    const auto same = [&] {
-        const QImage shown = drawn(kept);
-        return !shown.isNull() && shown == drawn(plain);
-    };
-    QVERIFY(same());
-    const std::function<void(QLabel*)> changes[] = {
-        [](QLabel* label) { label->setText(QStringLiteral("Background")); },
-        [](QLabel* label) { label->setFrameStyle(QFrame::Panel | QFrame::Raised); },
-        [](QLabel* label) { label->setLineWidth(2); },
-        [](QLabel* label) { label->setAlignment(Qt::AlignCenter); },
-        [](QLabel* label) { label->setEnabled(false); },
-        [](QLabel* label) { label->resize(120, 24); },
-        [](QLabel* label) {
-            QFont font = label->font();
-            font.setBold(true);
-            label->setFont(font);
-        },
-    };
-    for (const auto& change : changes) {
-        for (QLabel* label : labels)
-            change(label);
-        QVERIFY(same());
-    }
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, QColor(200, 220, 240));
-    palette.setColor(QPalette::WindowText, QColor(120, 0, 0));
-    window.setPalette(palette);
-    QVERIFY(same());
+    CompareKeptWithPlain<QLabel>(
+        form, kept, plain,
+        {
+            [](QLabel* label) { label->setText(QStringLiteral("Background")); },
+            [](QLabel* label) { label->setFrameStyle(QFrame::Panel | QFrame::Raised); },
+            [](QLabel* label) { label->setLineWidth(2); },
+            [](QLabel* label) { label->setAlignment(Qt::AlignCenter); },
+            [](QLabel* label) { label->setEnabled(false); },
+            [](QLabel* label) { label->resize(120, 24); },
+            [](QLabel* label) {
+                QFont font = label->font();
+                font.setBold(true);
+                label->setFont(font);
+            },
+        });
 }
 
 // A kept push button shows what a plain one standing on the form shows, drawn again from its
 // picture and after each change of what it is drawn from.
 void TestDesignerAdvice::keptButtonLooksAsAButtonOnItsForm()
 {
-    QWidget window;
-    window.setAutoFillBackground(true);
-    QPushButton plain(QStringLiteral("Suggest"), &window);
-    KeptPushButton kept(QStringLiteral("Suggest"), &window);
-    QPushButton* const buttons[] = {&plain, &kept};
-    // Neither takes the focus when the window shows, nor lies under the pointer at the window's
+    QWidget form;
+    form.setAutoFillBackground(true);
+    form.resize(200, 120);
+    QPushButton plain(QStringLiteral("Suggest"), &form);
+    KeptPushButton kept(QStringLiteral("Suggest"), &form);
+    // Neither takes the focus when the form shows, nor lies under the pointer at the form's
     // corner, so that both show the same state.
-    for (QPushButton* button : buttons) {
+    for (QPushButton* button : {&plain, static_cast<QPushButton*>(&kept)}) {
         button->resize(90, 26);
         button->setFocusPolicy(Qt::NoFocus);
     }
-    window.resize(200, 120);
     plain.move(40, 20);
     kept.move(40, 70);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-
-    // Each button is drawn on the form twice: the second time, once events were handled, the kept
-    // one copies its picture.
-    const auto drawn = [&window](QPushButton& button) {
-        const QImage first = window.grab(button.geometry()).toImage();
-        QCoreApplication::processEvents();
-        return window.grab(button.geometry()).toImage() == first ? first : QImage();
-    };
-    const auto same = [&] {
-        const QImage shown = drawn(kept);
-        return !shown.isNull() && shown == drawn(plain);
-    };
-    QVERIFY(same());
-    const std::function<void(QPushButton*)> changes[] = {
-        [](QPushButton* button) { button->setText(QStringLiteral("More Colours...")); },
-        [](QPushButton* button) { button->setEnabled(false); },
-        [](QPushButton* button) { button->setEnabled(true); },
-        [](QPushButton* button) { button->setDefault(true); },
-        [](QPushButton* button) { button->setFlat(true); },
-        [](QPushButton* button) {
-            button->setFlat(false);
-            button->setCheckable(true);
-            button->setChecked(true);
-        },
-        [](QPushButton* button) { button->resize(120, 30); },
-        [](QPushButton* button) {
-            QFont font = button->font();
-            font.setBold(true);
-            button->setFont(font);
-        },
-    };
-    for (const auto& change : changes) {
-        for (QPushButton* button : buttons)
-            change(button);
-        QVERIFY(same());
-    }
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, QColor(200, 220, 240));
-    palette.setColor(QPalette::Button, QColor(240, 200, 200));
-    window.setPalette(palette);
-    QVERIFY(same());
+    CompareKeptWithPlain<QPushButton>(
+        form, kept, plain,
+        {
+            [](QPushButton* button) { button->setText(QStringLiteral("More Colours...")); },
+            [](QPushButton* button) { button->setEnabled(false); },
+            [](QPushButton* button) { button->setEnabled(true); },
+            [](QPushButton* button) { button->setDefault(true); },
+            [](QPushButton* button) { button->setFlat(true); },
+            [](QPushButton* button) {
+                button->setFlat(false);
+                button->setCheckable(true);
+                button->setChecked(true);
+            },
+            [](QPushButton* button) { button->resize(120, 30); },
+            [](QPushButton* button) {
+                QFont font = button->font();
+                font.setBold(true);
+                button->setFont(font);
+            },
+        });
 }
 
 QTEST_MAIN(TestDesignerAdvice)
