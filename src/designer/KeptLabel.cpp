@@ -11,23 +11,11 @@ KeptLabel::KeptLabel(const QString& text, QWidget* parent) : QLabel(text, parent
 
 KeptLabel::Look KeptLabel::CurrentLook() const
 {
-    return Look{size(),
-                devicePixelRatioF(),
-                text(),
-                font(),
-                palette().cacheKey(),
-                style(),
-                int(alignment()),
-                frameStyle(),
-                lineWidth(),
-                midLineWidth(),
-                margin(),
-                indent(),
-                wordWrap(),
-                isEnabled(),
-                isActiveWindow(),
-                style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this),
-                layoutDirection()};
+    return Look{LookOf(*this),    text(),
+                int(alignment()), frameStyle(),
+                lineWidth(),      midLineWidth(),
+                margin(),         indent(),
+                wordWrap(),       style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this)};
 }
 
 bool KeptLabel::Keepable() const

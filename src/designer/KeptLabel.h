@@ -2,7 +2,6 @@
 
 #include "designer/KeptPictures.h"
 
-#include <QFont>
 #include <QLabel>
 
 // A label that keeps a picture of itself while nothing it is drawn from changes: a form repainted
@@ -21,12 +20,8 @@ protected:
 private:
     struct Look
     {
-        QSize size;
-        qreal pixelRatio = 1.0;
+        WidgetLook widget;
         QString text;
-        QFont font;
-        qint64 palette = 0;
-        const QStyle* style = nullptr;
         int alignment = 0;
         int frameStyle = 0;
         int lineWidth = 0;
@@ -34,10 +29,7 @@ private:
         int margin = 0;
         int indent = 0;
         bool wordWrap = false;
-        bool enabled = false;
-        bool active = false;
         int underlineShortcut = 0;
-        Qt::LayoutDirection direction = Qt::LeftToRight;
 
         bool operator==(const Look&) const = default;
     };

@@ -26,3 +26,17 @@ std::optional<QColor> BackgroundBeneath(const QWidget& widget)
     }
     return std::nullopt;
 }
+
+WidgetLook LookOf(const QWidget& widget)
+{
+    WidgetLook look;
+    look.size = widget.size();
+    look.pixelRatio = widget.devicePixelRatioF();
+    look.font = widget.font();
+    look.palette = widget.palette().cacheKey();
+    look.style = widget.style();
+    look.direction = widget.layoutDirection();
+    look.enabled = widget.isEnabled();
+    look.active = widget.isActiveWindow();
+    return look;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
@@ -24,6 +25,23 @@ template <class Kept> void Keep(std::deque<Kept>& kept, Kept entry, std::size_t 
         kept.pop_front();
     kept.push_back(std::move(entry));
 }
+
+// What any widget's picture is drawn from besides the widget's own content and state.
+struct WidgetLook
+{
+    QSize size;
+    qreal pixelRatio = 1.0;
+    QFont font;
+    qint64 palette = 0;
+    const QStyle* style = nullptr;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    bool enabled = false;
+    bool active = false;
+
+    bool operator==(const WidgetLook&) const = default;
+};
+
+WidgetLook LookOf(const QWidget& widget);
 
 // The solid colour a widget shows where it paints nothing: its own background where it fills it,
 // else that of the nearest parent that does. None where that background is not one opaque colour.

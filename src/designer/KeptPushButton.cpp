@@ -8,17 +8,14 @@ KeptPushButton::Look KeptPushButton::CurrentLook() const
 {
     QStyleOptionButton option;
     initStyleOption(&option);
-    return Look{size(),
-                devicePixelRatioF(),
-                option.text,
-                option.icon.cacheKey(),
-                option.iconSize,
-                int(option.state),
-                int(option.features),
-                palette().cacheKey(),
-                font(),
-                style(),
-                layoutDirection()};
+    Look look;
+    look.widget = LookOf(*this);
+    look.text = option.text;
+    look.icon = option.icon.cacheKey();
+    look.iconSize = option.iconSize;
+    look.state = int(option.state);
+    look.features = int(option.features);
+    return look;
 }
 
 void KeptPushButton::paintEvent(QPaintEvent* event)

@@ -2,7 +2,6 @@
 
 #include "designer/KeptPictures.h"
 
-#include <QFont>
 #include <QPushButton>
 
 // A push button that keeps a picture of itself while nothing it is drawn from changes: a form
@@ -20,17 +19,12 @@ protected:
 private:
     struct Look
     {
-        QSize size;
-        qreal pixelRatio = 1.0;
+        WidgetLook widget;
         QString text;
         qint64 icon = 0;
         QSize iconSize;
         int state = 0;
         int features = 0;
-        qint64 palette = 0;
-        QFont font;
-        const QStyle* style = nullptr;
-        Qt::LayoutDirection direction = Qt::LeftToRight;
 
         bool operator==(const Look&) const = default;
     };

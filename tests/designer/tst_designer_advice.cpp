@@ -49,8 +49,8 @@ bool KeptLooksAsPlain(QWidget& form, QWidget& kept, QWidget& plain)
     return !shown.isNull() && shown == drawn(plain);
 }
 
-// Shows the form, then makes each change to both widgets in turn, the last one to the form's
-// palette, and compares them before and after each.
+// Shows the form, then makes each change to both widgets in turn, and then to the form's palette,
+// and compares them before and after each.
 template <class Widget>
 void CompareKeptWithPlain(QWidget& form, Widget& kept, Widget& plain,
                           const std::vector<std::function<void(Widget*)>>& changes)
@@ -63,11 +63,16 @@ void CompareKeptWithPlain(QWidget& form, Widget& kept, Widget& plain,
         change(&kept);
         QVERIFY(KeptLooksAsPlain(form, kept, plain));
     }
+    // The widgets' own colours, then the form's background.
     QPalette palette = form.palette();
-    palette.setColor(QPalette::Window, QColor(200, 220, 240));
     palette.setColor(QPalette::WindowText, QColor(120, 0, 0));
     palette.setColor(QPalette::Button, QColor(240, 200, 200));
     form.setPalette(palette);
+    QVERIFY(KeptLooksAsPlain(form, kept, plain));
+    palette.setColor(QPalette::Window, QColor(200, 220, 240));
+    form.setPalette(palette);
+    QVERIFY(KeptLooksAsPlain(form, kept, plain));
+    form.setBackgroundRole(QPalette::Base);
     QVERIFY(KeptLooksAsPlain(form, kept, plain));
 }
 
