@@ -1,5 +1,7 @@
 #include "controls/CXColorStatic.h"
 
+#include "controls/KeepLatest.h"
+
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -154,9 +156,7 @@ void CXColorStatic::paintEvent(QPaintEvent*)
         artwork.setLayoutDirection(layoutDirection());
         Draw(artwork);
         artwork.end();
-        if (m_pictures.size() == KeptPictures)
-            m_pictures.pop_front();
-        m_pictures.push_back(Picture{look, pixmap});
+        Keep(m_pictures, Picture{look, pixmap}, KeptPictures);
         kept = std::prev(m_pictures.end());
     }
     QPainter painter(this);

@@ -92,12 +92,10 @@ protected:
         QPainter painter(this);
         const Look look{size(), isChecked(), palette().color(QPalette::Dark),
                         palette().color(QPalette::Highlight), palette().color(QPalette::Window)};
-        const QTransform transform = painter.deviceTransform();
-        const bool keepable =
-            isEnabled() && !hasFocus() && devicePixelRatio() == 1.0 && m_colour.alpha() == 255 &&
-            look.frame.alpha() == 255 && look.highlight.alpha() == 255 &&
-            look.background.alpha() == 255 && transform.type() <= QTransform::TxTranslate &&
-            transform.dx() == int(transform.dx()) && transform.dy() == int(transform.dy());
+        const bool keepable = isEnabled() && !hasFocus() && devicePixelRatio() == 1.0 &&
+                              m_colour.alpha() == 255 && look.frame.alpha() == 255 &&
+                              look.highlight.alpha() == 255 && look.background.alpha() == 255 &&
+                              CopiesExactly(painter);
         if (!keepable) {
             painter.fillRect(rect(), palette().brush(QPalette::Window));
             Draw(painter);

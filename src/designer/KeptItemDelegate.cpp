@@ -1,5 +1,6 @@
 #include "designer/KeptItemDelegate.h"
 
+#include "controls/KeepLatest.h"
 #include "designer/KeptPictures.h"
 
 #include <QAbstractScrollArea>

@@ -1,5 +1,6 @@
 #include "designer/KeptScrollBar.h"
 
+#include "controls/KeepLatest.h"
 #include "designer/KeptPictures.h"
 
 #include <QGuiApplication>
