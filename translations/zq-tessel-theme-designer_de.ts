@@ -1067,6 +1067,18 @@ ZQ Uplinker</translation>
         <source>No target directory is set. Choose the directory for upload files first.</source>
         <translation>Es ist kein Zielverzeichnis festgelegt. Wählen Sie zuerst das Verzeichnis für Upload-Dateien.</translation>
     </message>
+    <message>
+        <source>it is no longer under its name</source>
+        <translation>sie liegt nicht mehr unter ihrem Namen</translation>
+    </message>
+    <message>
+        <source>The upload file %1 was replaced, or its folder was, before it could be read back. The file written was removed; what the name leads to now was not written by this upload and was left as it is. Do not upload it.</source>
+        <translation>Die Upload-Datei %1 oder ihr Ordner wurde ersetzt, bevor sie zurückgelesen werden konnte. Die geschriebene Datei wurde entfernt; worauf der Name jetzt führt, wurde nicht von diesem Upload geschrieben und blieb unverändert. Laden Sie es nicht hoch.</translation>
+    </message>
+    <message>
+        <source>The upload file %1 was replaced, or its folder was, before it could be read back. The file written could not be removed (%2); what the name leads to now was not written by this upload and was left as it is. Do not upload it.</source>
+        <translation>Die Upload-Datei %1 oder ihr Ordner wurde ersetzt, bevor sie zurückgelesen werden konnte. Die geschriebene Datei konnte nicht entfernt werden (%2); worauf der Name jetzt führt, wurde nicht von diesem Upload geschrieben und blieb unverändert. Laden Sie es nicht hoch.</translation>
+    </message>
 </context>
 <context>
     <name>UploadFileThemes</name>

@@ -1,15 +1,13 @@
 #include "UploadFile.h"
 
 #include "model/ThemeFile.h"
-#include "support/CDiskObject.h"
-#include "support/FileWriting.h"
+#include "upload/FolderFile.h"
 #include "upload/ThemeSource.h"
 #include "upload/UploadFormat.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <array>
 
@@ -70,32 +68,78 @@ UploadResult Told(UploadResult result, UploadResult::Outcome outcome, const QStr
     return result;
 }
 
-// Reads the written file back; one that does not carry both themes exactly is removed.
-UploadResult ReadBack(UploadResult result, const UploadTheme& custom1, const UploadTheme& custom2)
+// A read-back that failed, told with the file's name and, where the text has one, the reason
+// that its file was not removed. The log keeps the texts as written; the user reads them in the
+// user's language.
+UploadResult NotVerified(UploadResult result, const char* text,
+                         const CreatedFile::Removal* removal = nullptr)
 {
-    const UploadFileDecodeResult decoded = ReadUploadFile(result.fileName);
-    if (decoded && CompareUploadThemes(decoded, custom1, custom2).isEmpty()) {
+    if (!removal) {
+        result.logLine = QString::fromUtf8(text).arg(result.fileName);
+        return Told(result, UploadResult::Outcome::NotVerified, Tr(text).arg(result.fileName));
+    }
+    const char* const elsewhere = QT_TRANSLATE_NOOP("UploadFile", "it is no longer under its name");
+    const bool moved = removal->status == CreatedFile::Removal::Status::Elsewhere;
+    result.logLine = QString::fromUtf8(text).arg(
+        result.fileName, moved ? QString::fromUtf8(elsewhere) : removal->error);
+    return Told(result, UploadResult::Outcome::NotVerified,
+                Tr(text).arg(result.fileName, moved ? Tr(elsewhere) : removal->error));
+}
+
+// Reads the written file back through the file itself. One that does not carry both themes
+// exactly, or whose name no longer leads to it, is removed; whatever took its name stays as it is.
+UploadResult ReadBack(UploadResult result, CreatedFile& file, const UploadTheme& custom1,
+                      const UploadTheme& custom2)
+{
+    const CreatedFile::Content content = file.Read(UploadFileByteLimit);
+    UploadFileDecodeResult decoded;
+    if (content) {
+        decoded = DecodeUploadFile(content.bytes);
+    } else {
+        decoded.status = UploadFileDecodeResult::Status::CannotOpen;
+        decoded.error = content.error;
+    }
+    const bool asWritten = decoded && CompareUploadThemes(decoded, custom1, custom2).isEmpty();
+    const bool named = file.IsNamedBy(result.fileName);
+    if (asWritten && named) {
         result.logLine =
             QStringLiteral("Verified %1: both themes read back as written.").arg(result.fileName);
         return Told(result, UploadResult::Outcome::Created,
                     Tr(QT_TRANSLATE_NOOP("UploadFile", "Created file %1 for upload."))
                         .arg(result.fileName));
     }
-    result.error = decoded ? QStringLiteral("the themes differ") : decoded.error;
-    QFile file(result.fileName);
-    // The log keeps the text as written; the user reads it in the user's language.
-    if (file.remove()) {
-        const char* const text = QT_TRANSLATE_NOOP(
-            "UploadFile", "The upload file %1 did not read back as written and was removed.");
-        result.logLine = QString::fromUtf8(text).arg(result.fileName);
-        return Told(result, UploadResult::Outcome::NotVerified, Tr(text).arg(result.fileName));
+    result.error = !named    ? QStringLiteral("the name leads to a file this upload did not write")
+                   : decoded ? QStringLiteral("the themes differ")
+                             : decoded.error;
+
+    const CreatedFile::Removal removal = file.Remove();
+    if (named) {
+        if (removal.NothingLeft())
+            return NotVerified(result, QT_TRANSLATE_NOOP("UploadFile",
+                                                         "The upload file %1 did not read back as "
+                                                         "written and was removed."));
+        return NotVerified(result,
+                           QT_TRANSLATE_NOOP("UploadFile",
+                                             "The upload file %1 did not read back as written "
+                                             "and could not be removed (%2). Do not upload it."),
+                           &removal);
     }
-    const char* const text =
-        QT_TRANSLATE_NOOP("UploadFile", "The upload file %1 did not read back as written and could "
-                                        "not be removed (%2). Do not upload it.");
-    result.logLine = QString::fromUtf8(text).arg(result.fileName, file.errorString());
-    return Told(result, UploadResult::Outcome::NotVerified,
-                Tr(text).arg(result.fileName, file.errorString()));
+    if (removal.NothingLeft())
+        return NotVerified(
+            result,
+            QT_TRANSLATE_NOOP("UploadFile",
+                              "The upload file %1 was replaced, or its folder was, before it "
+                              "could be read back. The file written was removed; what the name "
+                              "leads to now was not written by this upload and was left as it "
+                              "is. Do not upload it."));
+    return NotVerified(
+        result,
+        QT_TRANSLATE_NOOP("UploadFile",
+                          "The upload file %1 was replaced, or its folder was, before it could be "
+                          "read back. The file written could not be removed (%2); what the name "
+                          "leads to now was not written by this upload and was left as it is. Do "
+                          "not upload it."),
+        &removal);
 }
 
 } // namespace
@@ -110,8 +154,7 @@ QString UploadFileNamePart(const QString& themeName)
     return part;
 }
 
-QString UploadFileCandidate(const QString& targetDirectory, const QString& name1,
-                            const QString& name2, int counter)
+QString UploadFileCandidateName(const QString& name1, const QString& name2, int counter)
 {
     const QString prefix = QStringLiteral("Colour Theme - ");
     const QString between = QStringLiteral(" - ");
@@ -136,29 +179,13 @@ QString UploadFileCandidate(const QString& targetDirectory, const QString& name1
             part2 = CutToBytes(part2, room - EncodedSize(part1));
         }
     }
-    return targetDirectory + QDir::separator() + prefix + part1 + between + part2 + suffix;
+    return prefix + part1 + between + part2 + suffix;
 }
 
-NewFileResult CreateNewFile(const QString& path, const QByteArray& content)
+QString UploadFileCandidate(const QString& targetDirectory, const QString& name1,
+                            const QString& name2, int counter)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
-        // A dangling link counts as taken too: creating through it could land anywhere.
-        const QFileInfo existing(path);
-        const bool taken = existing.exists() || existing.isSymLink();
-        return {taken ? NewFileResult::Status::NameTaken : NewFileResult::Status::Failed,
-                file.errorString()};
-    }
-    QString error;
-    if (WriteAndSync(file, content, error)) {
-        file.close();
-        if (file.error() == QFileDevice::NoError)
-            return {NewFileResult::Status::Created, {}};
-        error = file.errorString();
-    }
-    file.close();
-    file.remove();
-    return {NewFileResult::Status::Failed, error};
+    return targetDirectory + QDir::separator() + UploadFileCandidateName(name1, name2, counter);
 }
 
 UploadResult GenerateUploadFile(const ThemeTable& table, const QString& source1,
@@ -219,24 +246,23 @@ UploadResult GenerateUploadFile(const ThemeTable& table, const QString& source1,
     }
 
     const QByteArray content = FormatUploadFile(themes[0], themes[1]);
-    CDiskObject disk;
+    // Every candidate is made in the folder as it was opened here, whatever its path leads to
+    // later.
+    const OpenFolder folder(targetDirectory);
     for (int counter = -1;; ++counter) {
-        const QString candidate =
-            UploadFileCandidate(targetDirectory, themes[0].name, themes[1].name, counter);
-        if (disk.IsExistingEntry(candidate))
-            continue;
-        const NewFileResult created = CreateNewFile(candidate, content);
-        if (created.status == NewFileResult::Status::NameTaken)
+        const QString name = UploadFileCandidateName(themes[0].name, themes[1].name, counter);
+        CreatedFile file(folder, name, content);
+        if (file.GetStatus() == CreatedFile::Status::NameTaken)
             continue;
 
         UploadResult result;
-        result.fileName = candidate;
-        if (created.status == NewFileResult::Status::Created) {
+        result.fileName = targetDirectory + QDir::separator() + name;
+        if (file.GetStatus() == CreatedFile::Status::Created) {
             if (written)
-                written(candidate);
-            return ReadBack(result, themes[0], themes[1]);
+                written(result.fileName);
+            return ReadBack(result, file, themes[0], themes[1]);
         }
-        result.error = created.error;
+        result.error = file.Error();
         return Told(result, UploadResult::Outcome::CannotCreate,
                     Tr(QT_TRANSLATE_NOOP("UploadFile", "Unable to create target file.")));
     }

@@ -2,7 +2,6 @@
 
 #include "model/ThemeRecord.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -27,7 +26,8 @@ struct UploadResult
         NameNotStorable,   // a tag or name the file cannot hold; nothing written
         NoTargetDirectory, // the target directory is empty; nothing written
         CannotCreate,      // the file could not be created or written; nothing left behind
-        NotVerified,       // the written file did not read back as written and was removed
+        NotVerified, // the written file did not read back as written, or its name came to lead
+                     // elsewhere; the message says what is left
     };
     enum class Icon
     {
@@ -56,37 +56,25 @@ QString UploadFileNamePart(const QString& themeName);
 // The longest file name, in bytes of the file system's encoding, that common file systems take.
 inline constexpr qsizetype FileNameByteLimit = 255;
 
-// The full name of one candidate: the target directory text unchanged, the separator,
-// "Colour Theme - NAME1 - NAME2", then " - " and the counter ("%04d") unless the counter is
-// negative, then ".ccr". When the file name would be longer than FileNameByteLimit, the longer of
-// the two names is shortened first, and both names if need be; the counter and the extension
-// stay whole.
+// The file name of one candidate: "Colour Theme - NAME1 - NAME2", then " - " and the counter
+// ("%04d") unless the counter is negative, then ".ccr". When it would be longer than
+// FileNameByteLimit, the longer of the two names is shortened first, and both names if need be;
+// the counter and the extension stay whole.
+QString UploadFileCandidateName(const QString& name1, const QString& name2, int counter);
+// The full name of one candidate: the target directory text unchanged, the separator and the
+// candidate's file name.
 QString UploadFileCandidate(const QString& targetDirectory, const QString& name1,
                             const QString& name2, int counter);
-
-struct NewFileResult
-{
-    enum class Status
-    {
-        Created,
-        NameTaken, // something of that name exists; it was left untouched
-        Failed,    // nothing of that name is left behind
-    };
-
-    Status status = Status::Failed;
-    QString error;
-};
-
-// Creates the file only when nothing of that name exists and writes the content; a failed write
-// removes the file again.
-NewFileResult CreateNewFile(const QString& path, const QByteArray& content);
 
 // Called with the upload file's name between its write and its read-back.
 using UploadWrittenHook = std::function<void(const QString& fileName)>;
 
 // Writes a new upload file with the two sources' themes as Custom 1 and Custom 2 into the target
 // directory, then reads it back with the decoder: a file that does not carry both themes exactly
-// as the handset is to show them is removed, never left for the handset. The first free name of the
+// as the handset is to show them is removed, never left for the handset. The file is read back
+// and removed through the file and the folder that were written, never by its name alone: when
+// the name or the folder comes to lead to another file meanwhile, that file is not trusted and not
+// touched, and the file written goes. The first free name of the
 // series (plain, then counter 0000, 0001, ...) is taken: anything already there under a name (a
 // file, a directory, a FIFO) or that appears under it meanwhile moves the counter on, so nothing is
 // ever overwritten. An empty target directory is refused rather than taken for the file-system

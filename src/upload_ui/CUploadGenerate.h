@@ -38,7 +38,7 @@ public:
     const QStringList& ThemeSourceList() const { return m_sources; }
 
     // Runs between the write of each upload file and its read-back; tests change the file there
-    // as a faulty disk would.
+    // as a faulty disk would, or put another folder in its folder's place.
     void SetWrittenHook(UploadWrittenHook hook) { m_written = std::move(hook); }
 
     CBrowseCtrl* Browse() const { return m_browse; }

@@ -1,6 +1,7 @@
 #include "model/HandsetColour.h"
 #include "model/ThemeFile.h"
 #include "model/ThemeRecord.h"
+#include "upload/FolderFile.h"
 #include "upload/ThemeSource.h"
 #include "upload/UploadFile.h"
 #include "upload/UploadFileThemes.h"
@@ -10,12 +11,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
+#include <cstdio>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #endif
@@ -29,6 +32,7 @@ using TestHelpers::WriteBytes;
 const QString DataDir = QStringLiteral(ZQ_TEST_DATA_DIR);
 const QString Smart = QStringLiteral("Internal - ZQ Smart");
 const QString Candy = QStringLiteral("Internal - ZQ Candy");
+const QString SmartCandyName = QStringLiteral("Colour Theme - ZQ Smart - ZQ Candy.ccr");
 
 QStringList Entries(const QTemporaryDir& dir)
 {
@@ -39,6 +43,28 @@ QStringList Entries(const QTemporaryDir& dir)
 QString InDir(const QTemporaryDir& dir, const QString& name)
 {
     return dir.path() + QDir::separator() + name;
+}
+
+QStringList EntriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System,
+                                  QDir::Name);
+}
+
+// What a read-back tells when the name of the file written came to lead elsewhere.
+QString ReplacedText(const QString& fileName, const QString& notRemovedBecause = {})
+{
+    if (notRemovedBecause.isEmpty())
+        return QStringLiteral("The upload file %1 was replaced, or its folder was, before it could "
+                              "be read back. The file written was removed; what the name leads to "
+                              "now was not written by this upload and was left as it is. Do not "
+                              "upload it.")
+            .arg(fileName);
+    return QStringLiteral("The upload file %1 was replaced, or its folder was, before it could be "
+                          "read back. The file written could not be removed (%2); what the name "
+                          "leads to now was not written by this upload and was left as it is. Do "
+                          "not upload it.")
+        .arg(fileName, notRemovedBecause);
 }
 
 // A colour as the panel shows it: packed to 5-6-5 and widened back.
@@ -105,6 +131,10 @@ private slots:
     void roundingEdgesRoundTrip();
     void corruptedFileIsRemoved_data();
     void corruptedFileIsRemoved();
+    void takenOverNameIsNeverTrusted_data();
+    void takenOverNameIsNeverTrusted();
+    void unremovableFileIsToldAsLeft_data();
+    void unremovableFileIsToldAsLeft();
     void uploadFileSources_data();
     void uploadFileSources();
     void uploadFileSourceFailures();
@@ -510,14 +540,16 @@ void UploadTest::createNeverTruncatesExistingFile()
     QVERIFY(dir.isValid());
     const QString path = InDir(dir, QStringLiteral("taken.ccr"));
     QVERIFY(WriteBytes(path, "earlier upload"));
+    const OpenFolder folder(dir.path());
+    QVERIFY2(folder.IsOpen(), qPrintable(folder.Error()));
 
-    const NewFileResult taken = CreateNewFile(path, "new content");
-    QCOMPARE(taken.status, NewFileResult::Status::NameTaken);
+    const CreatedFile taken(folder, QStringLiteral("taken.ccr"), "new content");
+    QCOMPARE(taken.GetStatus(), CreatedFile::Status::NameTaken);
     QCOMPARE(ReadBytes(path), QByteArray("earlier upload"));
 
-    const QString fresh = InDir(dir, QStringLiteral("fresh.ccr"));
-    QCOMPARE(CreateNewFile(fresh, "new content").status, NewFileResult::Status::Created);
-    QCOMPARE(ReadBytes(fresh), QByteArray("new content"));
+    const CreatedFile fresh(folder, QStringLiteral("fresh.ccr"), "new content");
+    QCOMPARE(fresh.GetStatus(), CreatedFile::Status::Created);
+    QCOMPARE(ReadBytes(InDir(dir, QStringLiteral("fresh.ccr"))), QByteArray("new content"));
 }
 
 void UploadTest::nameTakenByNoFileMovesCounterOn_data()
@@ -564,6 +596,8 @@ void UploadTest::failedWriteLeavesNoFile()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = InDir(dir, QStringLiteral("partial.ccr"));
+    const OpenFolder folder(dir.path());
+    QVERIFY(folder.IsOpen());
 
     rlimit saved{};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -571,12 +605,12 @@ void UploadTest::failedWriteLeavesNoFile()
     rlimit small = saved;
     small.rlim_cur = 16;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const NewFileResult result = CreateNewFile(path, QByteArray(4096, 'x'));
+    const CreatedFile file(folder, QStringLiteral("partial.ccr"), QByteArray(4096, 'x'));
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
 
-    QCOMPARE(result.status, NewFileResult::Status::Failed);
-    QVERIFY(!result.error.isEmpty());
+    QCOMPARE(file.GetStatus(), CreatedFile::Status::Failed);
+    QVERIFY(!file.Error().isEmpty());
     QVERIFY(!QFile::exists(path));
 #else
     QSKIP("the file size limit is a Unix facility");
@@ -839,6 +873,152 @@ void UploadTest::corruptedFileIsRemoved()
     QCOMPARE(result.caption, QStringLiteral("Upload File Creation"));
     QCOMPARE(result.icon, UploadResult::Icon::Error);
     QVERIFY(Entries(dir).isEmpty());
+}
+
+void UploadTest::takenOverNameIsNeverTrusted_data()
+{
+    QTest::addColumn<QString>("takeOver");
+    QTest::addColumn<QByteArray>("stranger"); // what the name leads to afterwards; empty: nothing
+    QTest::addColumn<bool>("ownLeft");        // the file written lives on under another name
+
+    // Read back by its name, the other folder's file was removed as damaged.
+    QTest::newRow("folder replaced by a link, another file under the name")
+        << "link" << QByteArray("another folder's file\r\n") << false;
+    // Read back by its name, this one passed and was announced as created.
+    QTest::newRow("folder replaced by a link, the same upload under the name")
+        << "link" << ReadBytes(DataDir + QStringLiteral("/smart-candy.ccr")) << false;
+    QTest::newRow("folder replaced by a link, nothing under the name")
+        << "link" << QByteArray() << false;
+    QTest::newRow("folder moved away") << "move" << QByteArray() << false;
+    QTest::newRow("file replaced under its name")
+        << "replace" << QByteArray("a stranger\r\n") << false;
+    QTest::newRow("file renamed in its folder") << "rename" << QByteArray() << true;
+}
+
+void UploadTest::takenOverNameIsNeverTrusted()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, takeOver);
+    QFETCH(QByteArray, stranger);
+    QFETCH(bool, ownLeft);
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString target = InDir(root, QStringLiteral("target"));
+    const QString away = InDir(root, QStringLiteral("away"));   // where the real folder goes
+    const QString other = InDir(root, QStringLiteral("other")); // where the link leads
+    QVERIFY(QDir().mkpath(target) && QDir().mkpath(other));
+    const QString fileName = target + QDir::separator() + SmartCandyName;
+    const QString kept = target + QStringLiteral("/kept.ccr");
+
+    const auto takeOverName = [&](const QString& written) {
+        QCOMPARE(written, fileName);
+        if (takeOver == QLatin1String("link") || takeOver == QLatin1String("move")) {
+            QVERIFY(QDir().rename(target, away));
+            if (takeOver == QLatin1String("move"))
+                return;
+            QVERIFY(QFile::link(other, target));
+            if (!stranger.isEmpty())
+                QVERIFY(WriteBytes(other + QDir::separator() + SmartCandyName, stranger));
+        } else if (takeOver == QLatin1String("replace")) {
+            const QString made = InDir(root, QStringLiteral("stranger.ccr"));
+            QVERIFY(WriteBytes(made, stranger));
+            QCOMPARE(::rename(QFile::encodeName(made).constData(),
+                              QFile::encodeName(fileName).constData()),
+                     0);
+        } else {
+            QVERIFY(QFile::rename(fileName, kept));
+        }
+    };
+    const UploadResult result =
+        GenerateUploadFile(BuiltInThemes(), Smart, Candy, target, takeOverName);
+
+    QVERIFY(!result);
+    QCOMPARE(result.outcome, UploadResult::Outcome::NotVerified);
+    QCOMPARE(result.fileName, fileName);
+    const QString told =
+        ownLeft ? ReplacedText(fileName, QStringLiteral("it is no longer under its name"))
+                : ReplacedText(fileName);
+    QCOMPARE(result.message, told);
+    QCOMPARE(result.logLine, told);
+    QCOMPARE(result.icon, UploadResult::Icon::Error);
+
+    // What the name leads to now is exactly as the other party left it.
+    if (stranger.isEmpty())
+        QVERIFY(!QFileInfo::exists(fileName));
+    else
+        QCOMPARE(ReadBytes(fileName), stranger);
+    // Of the upload, nothing is left but a file that lives on under a name of someone else's
+    // choosing, and the message says so.
+    QCOMPARE(EntriesOf(away), QStringList());
+    QCOMPARE(QFileInfo::exists(kept), ownLeft);
+    if (ownLeft)
+        QCOMPARE(ReadBytes(kept), ReadBytes(DataDir + QStringLiteral("/smart-candy.ccr")));
+#else
+    QSKIP("folders replaced by links are a Unix facility");
+#endif
+}
+
+void UploadTest::unremovableFileIsToldAsLeft_data()
+{
+    QTest::addColumn<bool>("swapFolder"); // the folder replaced; otherwise the file damaged
+    QTest::newRow("file damaged") << false;
+    QTest::newRow("folder replaced by a link") << true;
+}
+
+void UploadTest::unremovableFileIsToldAsLeft()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(bool, swapFolder);
+    TestHelpers::FullFileSystem disk;
+    if (!disk.IsMounted())
+        QSKIP("mounting a small file system needs root");
+    QTemporaryDir other;
+    QVERIFY(other.isValid());
+    const QString target = disk.FilePath(QStringLiteral("target"));
+    const QString away = disk.FilePath(QStringLiteral("away"));
+    QVERIFY(QDir().mkpath(target));
+    const QString fileName = target + QDir::separator() + SmartCandyName;
+    const QByteArray stranger("another folder's file\r\n");
+    QVERIFY(WriteBytes(InDir(other, SmartCandyName), stranger));
+
+    // The file system turns read-only before the read-back, so nothing on it can be removed.
+    const auto readOnlyAfter = [&](const QString&) {
+        if (swapFolder) {
+            QVERIFY(QDir().rename(target, away));
+            QVERIFY(QFile::link(other.path(), target));
+        } else {
+            QByteArray bytes = ReadBytes(fileName);
+            bytes[3] = 'W';
+            QVERIFY(WriteBytes(fileName, bytes));
+        }
+        QCOMPARE(QProcess::execute(QStringLiteral("mount"),
+                                   {QStringLiteral("-o"), QStringLiteral("remount,ro"),
+                                    QFileInfo(target).path()}),
+                 0);
+    };
+    const UploadResult result =
+        GenerateUploadFile(BuiltInThemes(), Smart, Candy, target, readOnlyAfter);
+
+    QCOMPARE(result.outcome, UploadResult::Outcome::NotVerified);
+    const QString reason = QStringLiteral("Read-only file system");
+    const QString told =
+        swapFolder ? ReplacedText(fileName, reason)
+                   : QStringLiteral("The upload file %1 did not read back as written and could "
+                                    "not be removed (%2). Do not upload it.")
+                         .arg(fileName, reason);
+    QCOMPARE(result.message, told);
+    QCOMPARE(result.logLine, told);
+    if (swapFolder) {
+        QCOMPARE(ReadBytes(fileName), stranger);
+        QCOMPARE(ReadBytes(away + QDir::separator() + SmartCandyName),
+                 ReadBytes(DataDir + QStringLiteral("/smart-candy.ccr")));
+    } else {
+        QVERIFY(ReadBytes(fileName).startsWith(":QKW"));
+    }
+#else
+    QSKIP("read-only remounts are a Unix facility");
+#endif
 }
 
 void UploadTest::uploadFileSources_data()

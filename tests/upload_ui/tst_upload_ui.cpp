@@ -146,6 +146,7 @@ private slots:
     void generateFailureShowsTheError();
     void generateReadsEachFileBack_data();
     void generateReadsEachFileBack();
+    void generateLeavesAnotherFoldersFileAlone();
     void enterEndsWithOkEscapeWithCancel_data();
     void enterEndsWithOkEscapeWithCancel();
     void enterInTheFolderFieldOpensTheChooser();
@@ -402,6 +403,50 @@ void TestUploadUi::generateReadsEachFileBack()
              !damage);
     QCOMPARE(logged.contains(told), damage);
     QVERIFY(dialog->isVisible());
+}
+
+void TestUploadUi::generateLeavesAnotherFoldersFileAlone()
+{
+#ifdef Q_OS_UNIX
+    StatusLog::Global().StartIn(m_dir->filePath(QStringLiteral("log")));
+    const QString away = m_dir->filePath(QStringLiteral("away"));
+    const QString other = m_dir->filePath(QStringLiteral("other"));
+    QVERIFY(QDir().mkpath(other));
+    const QStringList names = UsedNames(BuiltInThemes());
+    const QString leaf = QStringLiteral("Colour Theme - %1 - %1.ccr").arg(names.at(0));
+    const QByteArray theirs("another folder's upload file\r\n");
+    QVERIFY(TestHelpers::WriteBytes(QDir(other).filePath(leaf), theirs));
+
+    // The target folder is put aside and a link to the other folder takes its place.
+    const auto dialog = MakeDialog(m_target, m_themes);
+    dialog->SetWrittenHook([&](const QString&) {
+        QVERIFY(QDir().rename(m_target, away));
+        QVERIFY(QFile::link(other, m_target));
+    });
+    QTest::mouseClick(dialog->GenerateButton(), Qt::LeftButton);
+
+    const QString fileName = QDir::toNativeSeparators(QDir(m_target).filePath(leaf));
+    const QString told =
+        QStringLiteral("The upload file %1 was replaced, or its folder was, before it could be "
+                       "read back. The file written was removed; what the name leads to now was "
+                       "not written by this upload and was left as it is. Do not upload it.")
+            .arg(fileName);
+    QCOMPARE(m_prompts.messages.size(), 1);
+    QCOMPARE(m_prompts.messages.constFirst().text, told);
+    QCOMPARE(m_prompts.messages.constFirst().icon, UploadResult::Icon::Error);
+    QCOMPARE(TestHelpers::ReadBytes(fileName), theirs);
+    QCOMPARE(QDir(away).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+             QStringList());
+
+    QFile log(StatusLog::Global().LogPath());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromLatin1(log.readAll());
+    StatusLog::Global().SetEnabled(false);
+    QVERIFY2(logged.contains(told), qPrintable(logged));
+    QVERIFY(dialog->isVisible());
+#else
+    QSKIP("folders replaced by links are a Unix facility");
+#endif
 }
 
 void TestUploadUi::enterEndsWithOkEscapeWithCancel_data()
