@@ -72,13 +72,12 @@ using UploadWrittenHook = std::function<void(const QString& fileName)>;
 // Writes a new upload file with the two sources' themes as Custom 1 and Custom 2 into the target
 // directory, then reads it back with the decoder: a file that does not carry both themes exactly
 // as the handset is to show them is removed, never left for the handset. The file is read back
-// and removed through the file and the folder that were written, never by its name alone: when
-// the name or the folder comes to lead to another file meanwhile, that file is not trusted and not
-// touched, and the file written goes. The first free name of the
-// series (plain, then counter 0000, 0001, ...) is taken: anything already there under a name (a
-// file, a directory, a FIFO) or that appears under it meanwhile moves the counter on, so nothing is
-// ever overwritten. An empty target directory is refused rather than taken for the file-system
-// root.
+// and removed through the folder and the file that were written, never by its name alone: when
+// the name or the folder comes to lead to another file meanwhile, that file is neither trusted nor
+// touched, and the file written goes. The first free name of the series (plain, then counter
+// 0000, 0001, ...) is taken: anything already there under a name (a file, a directory, a FIFO) or
+// that appears under it meanwhile moves the counter on, so nothing is ever overwritten. An empty
+// target directory is refused rather than taken for the file-system root.
 UploadResult GenerateUploadFile(const ThemeTable& table, const QString& source1,
                                 const QString& source2, const QString& targetDirectory,
                                 const UploadWrittenHook& written = {});
