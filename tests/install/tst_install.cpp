@@ -41,12 +41,20 @@ private:
     bool BuildFileTypeDatabase();
 
     QTemporaryDir m_prefix;
+    // The home and the shared data folders, in place of the user's and the machine's, so that a
+    // designer installed on the machine is never what the test finds.
+    QTemporaryDir m_home;
     // A MIME database of the desktop's own types and ours, as a desktop session would see it.
     QTemporaryDir m_mime;
 };
 
 void TestInstall::initTestCase()
 {
+    QVERIFY(m_home.isValid());
+    const QString shared = m_home.filePath(QStringLiteral("shared"));
+    QVERIFY(QDir().mkpath(shared));
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(shared));
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_prefix.isValid());
     QProcess install;
@@ -133,7 +141,8 @@ void TestInstall::programsRun()
 
 void TestInstall::designerFindsTheInstalledManual()
 {
-    // The test mode keeps the user's own data folders out of the search.
+    // The test's own home and shared data folders keep the user's and the machine's out of the
+    // search.
     const QString manual = LocateUserManual(Installed(QStringLiteral("bin")));
     QCOMPARE(QFileInfo(manual).canonicalFilePath(),
              QFileInfo(Installed(QStringLiteral(

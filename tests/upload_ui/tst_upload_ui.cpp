@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -164,6 +165,7 @@ private slots:
     void uplinkerStartsWithoutArguments();
 
     void manualIsFoundFromTheBuildFolder();
+    void manualInASharedDataFolderComesFirst();
     void manualOpensWithItsViewer();
     void manualWithoutViewerOpensItsFolder();
     void missingManualIsReported();
@@ -174,6 +176,10 @@ private:
                                                 const ThemeTable& table = BuiltInThemes());
     QStringList UploadFilesIn(const QString& folder) const;
 
+    // The home and the shared data folders of the whole run, in place of the user's and the
+    // machine's.
+    QTemporaryDir m_home;
+    QString m_sharedData;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_themes;
     QString m_target;
@@ -182,6 +188,13 @@ private:
 
 void TestUploadUi::initTestCase()
 {
+    // A manual installed on the machine or in the user's data folder must never stand in for the
+    // one of this build.
+    QVERIFY(m_home.isValid());
+    m_sharedData = m_home.filePath(QStringLiteral("shared"));
+    QVERIFY(QDir().mkpath(m_sharedData));
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(m_sharedData));
     QStandardPaths::setTestModeEnabled(true);
 }
 
@@ -698,11 +711,31 @@ void TestUploadUi::manualIsFoundFromTheBuildFolder()
 {
     const QString manual = LocateUserManual(QStringLiteral(ZQ_DESIGNER_DIR));
     QVERIFY2(!manual.isEmpty(), qPrintable(UserManualFolders(ZQ_DESIGNER_DIR).join(u'\n')));
-    QVERIFY(manual.endsWith(QStringLiteral("ZQ Tessel Theme Designer.pdf")));
+    QCOMPARE(QFileInfo(manual).canonicalFilePath(),
+             QFileInfo(QStringLiteral(ZQ_DESIGNER_DIR "/../share/ZQ/ZQ Tessel Theme Designer/"
+                                                      "ZQ Tessel Theme Designer.pdf"))
+                 .canonicalFilePath());
     QFile file(manual);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.read(5) == "%PDF-");
     QVERIFY(file.size() > 10000);
+}
+
+void TestUploadUi::manualInASharedDataFolderComesFirst()
+{
+    const QString folder = m_sharedData + QStringLiteral("/ZQ/ZQ Tessel Theme Designer");
+    QVERIFY(QDir().mkpath(folder));
+    const QString shared =
+        QDir::toNativeSeparators(folder + QStringLiteral("/ZQ Tessel Theme Designer.pdf"));
+    QVERIFY(TestHelpers::WriteBytes(shared, "%PDF-1.4\n"));
+    const QString found = LocateUserManual(QStringLiteral(ZQ_DESIGNER_DIR));
+    const QStringList folders = UserManualFolders(ZQ_DESIGNER_DIR);
+    QVERIFY(QDir(folder).removeRecursively());
+
+    QCOMPARE(found, shared);
+    QVERIFY(folders.indexOf(QDir::toNativeSeparators(folder)) >= 0);
+    QCOMPARE(folders.constLast(), QDir::toNativeSeparators(QDir::cleanPath(QStringLiteral(
+                                      ZQ_DESIGNER_DIR "/../share/ZQ/ZQ Tessel Theme Designer"))));
 }
 
 void TestUploadUi::manualOpensWithItsViewer()
@@ -738,6 +771,8 @@ void TestUploadUi::missingManualIsReported()
              qPrintable(text));
     QVERIFY(text.contains(QDir::toNativeSeparators(
         m_dir->filePath(QStringLiteral("share/ZQ/ZQ Tessel Theme Designer")))));
+    QVERIFY(text.contains(
+        QDir::toNativeSeparators(m_sharedData + QStringLiteral("/ZQ/ZQ Tessel Theme Designer"))));
 }
 
 QTEST_MAIN(TestUploadUi)
