@@ -4,6 +4,7 @@
 #include "advice/Contrast.h"
 #include "advice/DeviceColour.h"
 #include "advice/PairAdvice.h"
+#include "advice/Readability.h"
 #include "model/HandsetColour.h"
 #include "validation/ColourDistance.h"
 
@@ -11,9 +12,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 Q_DECLARE_METATYPE(ColourView)
 Q_DECLARE_METATYPE(ThemeColours)
+Q_DECLARE_METATYPE(ReadableSuggestion::Level)
 
 namespace {
 
@@ -117,6 +120,8 @@ private slots:
     void suggestionIsNearestPassingDeviceColour_data();
     void suggestionIsNearestPassingDeviceColour();
     void noColourCanPass();
+    void readableSuggestionKeepsTheRule_data();
+    void readableSuggestionKeepsTheRule();
 };
 
 // The test pairs of Sharma, Wu and Dalal (2005), with their published CIEDE2000 to four places.
@@ -530,6 +535,118 @@ void TestAdvice::noColourCanPass()
                                                "room between them"));
     // Each foreground on its own still has a fix.
     QVERIFY(SuggestColour(crowded, RoleIndex(ColourRole::DiluentLabel)));
+}
+
+void TestAdvice::readableSuggestionKeepsTheRule_data()
+{
+    QTest::addColumn<ThemeColours>("colours");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<ReadableSuggestion::Level>("level");
+
+    // A black background under a dark blue label and a ladder of greys up to white: black has the
+    // most contrast against everything drawn on it, but is too close to the blue by the rule's
+    // measure, which counts blue for little.
+    ThemeColours ladder = BuiltIn(0);
+    const ColourRole onBackground[] = {
+        ColourRole::GeneralForegroundText, ColourRole::SetpointIconsFrames,
+        ColourRole::BatteryMasterFrame,    ColourRole::BatteryBlockNormal,
+        ColourRole::BatteryBlockLow,       ColourRole::ScrubberNormal,
+        ColourRole::ScrubberLow,           ColourRole::DecoNstText,
+        ColourRole::DecoTtsText,           ColourRole::MenuItemText};
+    const int greys[] = {110, 172, 255};
+    int next = 0;
+    for (ColourRole role : onBackground) {
+        const int grey = greys[next++ % 3];
+        ladder[RoleIndex(role)] = MakeColour(grey, grey, grey);
+    }
+    ladder[RoleIndex(ColourRole::DiluentLabel)] = MakeColour(0, 0, 200);
+    ladder[RoleIndex(ColourRole::Background)] = MakeColour(0, 0, 0);
+    QTest::newRow("black background: the most contrast breaks the rule")
+        << ladder << RoleIndex(ColourRole::Background) << ReadableSuggestion::Level::PassesRule;
+
+    // Icon frames on black in a blue with a little green: 3:1 already, but closer to black than
+    // the rule's limit of 70.
+    ThemeColours frames = BuiltIn(0);
+    frames[RoleIndex(ColourRole::SetpointIconsFrames)] = MakeColour(0, 60, 255);
+    QTest::newRow("blue icon frames: the nearest with contrast breaks the rule")
+        << frames << RoleIndex(ColourRole::SetpointIconsFrames)
+        << ReadableSuggestion::Level::Readable;
+}
+
+void TestAdvice::readableSuggestionKeepsTheRule()
+{
+    QFETCH(ThemeColours, colours);
+    QFETCH(int, role);
+    QFETCH(ReadableSuggestion::Level, level);
+
+    // How far the worst of the role's pairs gets towards its contrast target with a colour.
+    const QList<int> rows = RowsOf(role);
+    const auto share = [&](ColourValue candidate) {
+        double worst = std::numeric_limits<double>::infinity();
+        for (int row : rows) {
+            const DistanceCheckPair& pair = DistanceCheckPairs[row];
+            const int other =
+                RoleIndex(pair.first) == role ? RoleIndex(pair.second) : RoleIndex(pair.first);
+            worst = std::min(worst,
+                             ContrastRatio(candidate, colours[other]) / RowTargets()[row].contrast);
+        }
+        return worst;
+    };
+    const auto passes = [&](ColourValue candidate) {
+        ThemeColours tried = colours;
+        tried[role] = candidate;
+        return RowsOfRolePass(tried, role);
+    };
+
+    // The colour that contrast alone picks: the nearest that reaches every target, or, where none
+    // does, the one that comes closest. The fixture is one where that colour breaks the rule.
+    const LabColour chosen = LabOf(colours[role]);
+    ColourValue byContrast = 0;
+    double bestShare = -1.0;
+    double nearest = std::numeric_limits<double>::infinity();
+    double bestPassingShare = -1.0;
+    for (int handset = 0; handset < DeviceColourCount; ++handset) {
+        const ColourValue candidate = WidenHandsetColour(quint16(handset));
+        const double reached = share(candidate);
+        if (level == ReadableSuggestion::Level::Readable) {
+            const double difference = Ciede2000(chosen, LabOf(candidate));
+            if (reached >= 1.0 && difference < nearest) {
+                nearest = difference;
+                byContrast = candidate;
+            }
+        } else {
+            if (reached > bestShare) {
+                bestShare = reached;
+                byContrast = candidate;
+            }
+            if (reached > bestPassingShare && passes(candidate))
+                bestPassingShare = reached;
+        }
+    }
+    QVERIFY(!passes(byContrast));
+
+    const ReadableSuggestion suggestion = SuggestReadableColour(colours, role);
+    QCOMPARE(suggestion.level, level);
+    QCOMPARE(DeviceColour(suggestion.colour), suggestion.colour);
+    QVERIFY2(passes(suggestion.colour),
+             qPrintable(QString::number(suggestion.colour, 16).rightJustified(6, u'0')));
+    if (level == ReadableSuggestion::Level::Readable) {
+        QVERIFY(share(suggestion.colour) >= 1.0);
+    } else {
+        // The best contrast it names is one that a colour within the rule reaches, not that of
+        // the colour that breaks it.
+        QVERIFY(bestShare < 1.0);
+        QVERIFY(bestPassingShare < bestShare);
+        QVERIFY(suggestion.bestAgainst >= 0);
+        double target = 0.0;
+        for (int row : rows) {
+            const DistanceCheckPair& pair = DistanceCheckPairs[row];
+            if (RoleIndex(pair.first) == suggestion.bestAgainst ||
+                RoleIndex(pair.second) == suggestion.bestAgainst)
+                target = RowTargets()[row].contrast;
+        }
+        QCOMPARE(suggestion.bestContrast / target, bestPassingShare);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestAdvice)
