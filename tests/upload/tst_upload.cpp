@@ -131,6 +131,7 @@ private slots:
     void roundingEdgesRoundTrip();
     void corruptedFileIsRemoved_data();
     void corruptedFileIsRemoved();
+    void targetFolderMayBeALink();
     void takenOverNameIsNeverTrusted_data();
     void takenOverNameIsNeverTrusted();
     void unremovableFileIsToldAsLeft_data();
@@ -873,6 +874,27 @@ void UploadTest::corruptedFileIsRemoved()
     QCOMPARE(result.caption, QStringLiteral("Upload File Creation"));
     QCOMPARE(result.icon, UploadResult::Icon::Error);
     QVERIFY(Entries(dir).isEmpty());
+}
+
+void UploadTest::targetFolderMayBeALink()
+{
+#ifdef Q_OS_UNIX
+    // A folder chosen through a link stays the folder it led to when the upload began.
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString real = InDir(root, QStringLiteral("real"));
+    const QString link = InDir(root, QStringLiteral("link"));
+    QVERIFY(QDir().mkpath(real));
+    QVERIFY(QFile::link(real, link));
+
+    const UploadResult result = GenerateUploadFile(BuiltInThemes(), Smart, Candy, link);
+    QVERIFY2(result, qPrintable(result.message));
+    QCOMPARE(result.fileName, link + QDir::separator() + SmartCandyName);
+    QCOMPARE(ReadBytes(real + QDir::separator() + SmartCandyName),
+             ReadBytes(DataDir + QStringLiteral("/smart-candy.ccr")));
+#else
+    QSKIP("symbolic links are a Unix facility");
+#endif
 }
 
 void UploadTest::takenOverNameIsNeverTrusted_data()
