@@ -43,7 +43,15 @@ private slots:
     void replaceFollowsLinkToFile();
     void replaceRefusesOtherEntries_data();
     void replaceRefusesOtherEntries();
-    void replaceRemovesStaleTemporaries();
+    void replaceRemovesOnlyLeftOverTemporaries();
+    void replaceLeavesAnotherWritersFile();
+    void replaceLongNames_data();
+    void replaceLongNames();
+    void replaceFailingLateKeepsOldFile_data();
+    void replaceFailingLateKeepsOldFile();
+    void replaceKeepsMode_data();
+    void replaceKeepsMode();
+    void replaceKeepsOwner();
     void replaceOnFullDiskKeepsOldFile();
     void replaceBeyondFileSizeLimitKeepsOldFile();
     void rotationOnFullDiskKeepsGenerations();
