@@ -80,6 +80,9 @@ private slots:
     void linesAreAppendedOneByOne();
     void blockOfLines();
     void unwritableLog();
+    void laterLogWhileOneRunsDoesNotRotate();
+    void runsStartedTogetherShareOneLog();
+    void runBesideALaterOneIsNotSplit();
 
 private:
     // A started log of its own in a fresh folder, without timestamps.
