@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 class QFile;
 
 // Writing files so that a failure loses nothing: a target is replaced only by complete content
@@ -19,10 +21,28 @@ struct FileWriteResult
 
 // Replaces the file at path with the bytes, or leaves whatever was there exactly as it was. An
 // existing target must be a regular file or a link to one; a link keeps pointing at the file,
-// which gets the new content and keeps its permissions. The bytes go to a temporary file beside
-// the target that only takes the target's name once it is complete on the disk; temporary files
-// that an interrupted write of the same target left behind are removed first.
+// which gets the new content and keeps its mode and, where the system allows, its owner and
+// group. The bytes go to a temporary file beside the target, with a short name that fits beside
+// a target name of any legal length, that only takes the target's name once it is complete on
+// the disk. Its writer holds it locked until then, so that writers of one target at the same time
+// never take each other's file for the leftover of a killed write; such leftovers of the same
+// target, held by no writer, are removed first.
 FileWriteResult ReplaceFileContents(const QString& path, const QByteArray& bytes);
+
+// The steps of ReplaceFileContents after the bytes are written, at which a disk may report its
+// trouble only late.
+enum class LateWriteStep
+{
+    Sync,
+    Close,
+    Rename,
+};
+
+// Called before each of those steps with the step and the temporary file's path; a result other
+// than 0 makes the step fail with that error number, as the system would have. Tests set it to
+// show such failures; an empty function, the default, lets every step run.
+using LateWriteProbe = std::function<int(LateWriteStep step, const QString& temporary)>;
+void SetLateWriteProbe(LateWriteProbe probe);
 
 // Gives the file a new name, replacing a file of that name in one step; nothing is copied, so
 // a full disk cannot leave a partial copy.

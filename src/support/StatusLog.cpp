@@ -15,6 +15,7 @@ namespace {
 
 const QString BaseName = QStringLiteral("StatusLog");
 const QString Extension = QStringLiteral(".txt");
+const QString RunLockName = QStringLiteral(".StatusLog.lock");
 
 QString GenerationName(int generation)
 {
@@ -82,10 +83,13 @@ void StatusLog::StartIn(const QString& folder)
     const QString prefix = QDir::toNativeSeparators(folder) + QDir::separator();
     m_logPath = prefix + GenerationName(0);
 
-    disk.DeleteFileAt(prefix + GenerationName(Generations));
-    for (int generation = Generations; generation >= 1; --generation)
-        disk.RenameFileInPlace(prefix + GenerationName(generation - 1), GenerationName(generation));
-    disk.DeleteFileAt(m_logPath);
+    m_runLock.Take(prefix + RunLockName, [&] {
+        disk.DeleteFileAt(prefix + GenerationName(Generations));
+        for (int generation = Generations; generation >= 1; --generation)
+            disk.RenameFileInPlace(prefix + GenerationName(generation - 1),
+                                   GenerationName(generation));
+        disk.DeleteFileAt(m_logPath);
+    });
 }
 
 bool StatusLog::Write(const char* format, ...)
@@ -164,8 +168,10 @@ QString StatusLog::Timestamp() const
 
 bool StatusLog::AppendBytes(const QByteArray& bytes)
 {
+    // Unbuffered, so that the bytes go in one write at the end of the file: another program's
+    // lines come before or after them, never inside.
     QFile file(m_logPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         return false;
     const bool written = file.write(bytes) == bytes.size();
     file.close();

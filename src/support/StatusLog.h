@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/RunLock.h"
+
 #include <QRecursiveMutex>
 #include <QString>
 #include <QStringList>
@@ -8,6 +10,8 @@
 // runs (StatusLog01.txt newest to StatusLog10.txt oldest). Each line, or each block of lines
 // written together, is opened, appended and closed on its own, so other programs may read or move
 // the file between two writes. Lines are one byte a character and end in CR LF on every platform.
+// Programs that run at the same time share one log: each line or block is appended whole in one
+// write, and only a program that starts while no other runs begins a new log.
 class StatusLog
 {
 public:
@@ -23,7 +27,8 @@ public:
     static QString DefaultFolder();
 
     // Turns the log on and begins this run's log in the default folder, moving the older logs
-    // one generation on. Failures are silent: later writes then report them.
+    // one generation on; while another program runs with that log, this run's lines join its log
+    // instead. Failures are silent: later writes then report them.
     void Start();
     // As Start in the given folder, which is created when missing. An empty folder leaves the log
     // unstarted.
@@ -60,6 +65,8 @@ private:
     bool AppendBytes(const QByteArray& bytes);
 
     QRecursiveMutex m_lock;
+    // Held from Start to the end of the run, shared with the other programs that run with the log.
+    RunLock m_runLock;
     QString m_logPath;
     bool m_enabled = false;
     bool m_timestamp = false;

@@ -8,6 +8,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -48,6 +50,7 @@ private slots:
     void helpRefuses_data();
     void helpRefuses();
     void unwritableExport();
+    void parallelExportsToOneFile();
     void check();
     void checkSeveralSources_data();
     void checkSeveralSources();
@@ -264,6 +267,45 @@ void TestCli::unwritableExport()
         Zqtheme({QStringLiteral("export"), QStringLiteral("Internal - ZQ Candy"), target});
     QVERIFY(ExpectZqthemeFailure(run, 1, "x.thm"));
     QVERIFY(!QFile::exists(target));
+}
+
+// Many writers of one file at once: none may take another's file in progress for the leftover of
+// a killed write.
+void TestCli::parallelExportsToOneFile()
+{
+    QTemporaryDir dir;
+    const QString reference = dir.filePath(QStringLiteral("reference/same.thm"));
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("reference"))));
+    QCOMPARE(Zqtheme({QStringLiteral("export"), QStringLiteral("Internal - ZQ Smart"), reference})
+                 .exitCode,
+             0);
+    const QString folder = dir.filePath(QStringLiteral("shared"));
+    QVERIFY(QDir().mkpath(folder));
+
+    constexpr int Writers = 100;
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (int i = 0; i < Writers; ++i) {
+        auto& writer = writers.emplace_back(std::make_unique<QProcess>());
+        writer->setWorkingDirectory(folder);
+        writer->start(QStringLiteral(ZQTHEME_PATH),
+                      {QStringLiteral("export"), QStringLiteral("Internal - ZQ Smart"),
+                       QStringLiteral("same.thm")});
+    }
+    int failures = 0;
+    QByteArray reasons;
+    for (const auto& writer : writers) {
+        QVERIFY(writer->waitForFinished(60000));
+        if (writer->exitStatus() != QProcess::NormalExit || writer->exitCode() != 0) {
+            ++failures;
+            reasons += writer->readAllStandardError();
+        }
+    }
+    QVERIFY2(failures == 0, qPrintable(QString::number(failures) + QStringLiteral(" failed: ") +
+                                       QString::fromLocal8Bit(reasons.left(300))));
+    QCOMPARE(ReadBytes(QDir(folder).filePath(QStringLiteral("same.thm"))), ReadBytes(reference));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                    QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("same.thm")});
 }
 
 void TestCli::check()

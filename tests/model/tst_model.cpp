@@ -2,12 +2,15 @@
 #include "model/HandsetColour.h"
 #include "model/ThemeFile.h"
 #include "model/ThemeRecord.h"
+#include "support/FileWriting.h"
 
 #include "common/TestHelpers.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -407,18 +410,24 @@ void TestModel::refusedNames()
 
 void TestModel::failedSaveKeepsOldFile()
 {
-    // A file name of the longest length a directory entry allows: the old file can exist, but no
-    // longer temporary name can be created beside it, so the save fails before replacing it.
+    // A file name of the longest length a directory entry allows, on a disk that reports its
+    // trouble only when the new file is to take the old one's name.
     QTemporaryDir dir;
-    const QString path = dir.filePath(QString(251, QLatin1Char('n')) + QStringLiteral(".thm"));
+    const QString name = QString(251, QLatin1Char('n')) + QStringLiteral(".thm");
+    const QString path = dir.filePath(name);
     const QByteArray before = QByteArray(SmartLine);
     QVERIFY(WriteBytes(path, before));
     QCOMPARE(ReadBytes(path), before);
 
+    SetLateWriteProbe(
+        [](LateWriteStep step, const QString&) { return step == LateWriteStep::Rename ? EIO : 0; });
     const ThemeFileWriteResult written = WriteThemeFile(path, BuiltInThemes()[1].colours);
+    SetLateWriteProbe({});
     QVERIFY(!written);
     QVERIFY(written.error.contains(path));
     QCOMPARE(ReadBytes(path), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{name});
 }
 
 void TestModel::firstLineIsBounded_data()

@@ -6,8 +6,13 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QMap>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -22,6 +27,95 @@ QString NumberedName(int generation)
 QStringList FilesIn(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+// One run of statuslog_run: a program of its own that writes its log in the folder.
+class LogRun
+{
+public:
+    static constexpr int Lines = 100;
+
+    LogRun(const QString& folder, const QString& name) : m_name(name)
+    {
+        m_process.start(QStringLiteral(STATUSLOG_RUN_PATH), {folder, name, QString::number(Lines)});
+    }
+    ~LogRun()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+    LogRun(const LogRun&) = delete;
+    LogRun& operator=(const LogRun&) = delete;
+
+    // Waits until the run has begun its log and written its first line.
+    bool WaitUntilStarted()
+    {
+        while (!m_process.canReadLine()) {
+            if (!m_process.waitForReadyRead(20000))
+                return false;
+        }
+        return m_process.readLine() == "ready\n";
+    }
+    // Lets the run write its other lines and end; true when it wrote them all.
+    bool Finish()
+    {
+        m_process.closeWriteChannel();
+        return m_process.waitForFinished(30000) && m_process.exitStatus() == QProcess::NormalExit &&
+               m_process.exitCode() == 0;
+    }
+
+    // Every line the run writes, in order.
+    QList<QByteArray> Expected() const
+    {
+        const QByteArray name = m_name.toLatin1();
+        const QByteArray padding(200, '.');
+        QList<QByteArray> lines{name + " start"};
+        for (int line = 0; line < Lines; ++line)
+            lines << name + " line " + QByteArray::number(line) + ' ' + padding;
+        for (int line = 0; line < Lines; ++line)
+            lines << name + " block " + QByteArray::number(line) + ' ' + padding;
+        lines << name + " end";
+        return lines;
+    }
+
+private:
+    QString m_name;
+    QProcess m_process;
+};
+
+// The lines of a log by the run that wrote them (the first word of each line).
+QMap<QByteArray, QList<QByteArray>> LinesByRun(const QByteArray& log)
+{
+    QMap<QByteArray, QList<QByteArray>> runs;
+    QList<QByteArray> lines = log.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QByteArray line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        runs[line.left(line.indexOf(' '))] << line;
+    }
+    return runs;
+}
+
+// Whether the log holds exactly the runs' lines, each line whole and each run's lines in order;
+// says what differs through QTest.
+bool HoldsRuns(const QString& path, const std::vector<const LogRun*>& runs)
+{
+    [&] {
+        const QByteArray log = ReadBytes(path);
+        QCOMPARE(log.count("\r\n"), log.count('\n'));
+        const QMap<QByteArray, QList<QByteArray>> written = LinesByRun(log);
+        QCOMPARE(written.size(), qsizetype(runs.size()));
+        for (const LogRun* run : runs) {
+            const QList<QByteArray> expected = run->Expected();
+            const QByteArray name = expected.first().left(expected.first().indexOf(' '));
+            QCOMPARE(written.value(name), expected);
+        }
+    }();
+    return !QTest::currentTestFailed();
 }
 
 } // namespace
@@ -289,4 +383,85 @@ void TestSupport::unwritableLog()
     QVERIFY(!log.WriteLine(QStringLiteral("line")));
     QVERIFY(!log.Write("%s", "line"));
     QVERIFY(!log.WriteLines({QStringLiteral("line")}));
+}
+
+void TestSupport::laterLogWhileOneRunsDoesNotRotate()
+{
+    QVERIFY(QDir().mkpath(LogFolder()));
+    const QDir folder(LogFolder());
+    QVERIFY(WriteBytes(folder.filePath("StatusLog.txt"), "earlier run\r\n"));
+    {
+        StatusLog first;
+        first.StartIn(LogFolder());
+        QVERIFY(first.WriteLine(QStringLiteral("first")));
+        StatusLog second;
+        second.StartIn(LogFolder());
+        QVERIFY(second.WriteLine(QStringLiteral("second")));
+        QVERIFY(first.WriteLine(QStringLiteral("first again")));
+        QCOMPARE(FilesIn(LogFolder()), (QStringList{"StatusLog.txt", "StatusLog01.txt"}));
+        QCOMPARE(ReadBytes(folder.filePath("StatusLog01.txt")), QByteArray("earlier run\r\n"));
+        QCOMPARE(ReadBytes(folder.filePath("StatusLog.txt")),
+                 QByteArray("first\r\nsecond\r\nfirst again\r\n"));
+    }
+
+    // Once both have ended, the next start begins a new log again.
+    StatusLog third;
+    third.StartIn(LogFolder());
+    QCOMPARE(FilesIn(LogFolder()), (QStringList{"StatusLog01.txt", "StatusLog02.txt"}));
+    QCOMPARE(ReadBytes(folder.filePath("StatusLog01.txt")),
+             QByteArray("first\r\nsecond\r\nfirst again\r\n"));
+    QCOMPARE(ReadBytes(folder.filePath("StatusLog02.txt")), QByteArray("earlier run\r\n"));
+}
+
+void TestSupport::runsStartedTogetherShareOneLog()
+{
+    QVERIFY(QDir().mkpath(LogFolder()));
+    const QDir folder(LogFolder());
+    QVERIFY(WriteBytes(folder.filePath("StatusLog.txt"), "earlier run\r\n"));
+
+    std::vector<std::unique_ptr<LogRun>> runs;
+    for (int run = 1; run <= 5; ++run)
+        runs.push_back(std::make_unique<LogRun>(LogFolder(), QStringLiteral("R%1").arg(run)));
+    for (const auto& run : runs)
+        QVERIFY(run->WaitUntilStarted());
+    for (const auto& run : runs)
+        QVERIFY(run->Finish());
+
+    // One new log for the five, which were all running at once, and the earlier run kept whole.
+    QCOMPARE(FilesIn(LogFolder()), (QStringList{"StatusLog.txt", "StatusLog01.txt"}));
+    QCOMPARE(ReadBytes(folder.filePath("StatusLog01.txt")), QByteArray("earlier run\r\n"));
+    std::vector<const LogRun*> all;
+    for (const auto& run : runs)
+        all.push_back(run.get());
+    QVERIFY(HoldsRuns(folder.filePath("StatusLog.txt"), all));
+}
+
+void TestSupport::runBesideALaterOneIsNotSplit()
+{
+    QVERIFY(QDir().mkpath(LogFolder()));
+    const QDir folder(LogFolder());
+    QVERIFY(WriteBytes(folder.filePath("StatusLog.txt"), "earlier run\r\n"));
+
+    // B starts beside A, and C beside B after A has ended: still no new log while B runs.
+    LogRun a(LogFolder(), QStringLiteral("A"));
+    QVERIFY(a.WaitUntilStarted());
+    LogRun b(LogFolder(), QStringLiteral("B"));
+    QVERIFY(b.WaitUntilStarted());
+    QVERIFY(a.Finish());
+    LogRun c(LogFolder(), QStringLiteral("C"));
+    QVERIFY(c.WaitUntilStarted());
+    QVERIFY(b.Finish());
+    QVERIFY(c.Finish());
+    QCOMPARE(FilesIn(LogFolder()), (QStringList{"StatusLog.txt", "StatusLog01.txt"}));
+    QVERIFY(HoldsRuns(folder.filePath("StatusLog.txt"), {&a, &b, &c}));
+
+    // The first run after they have all ended begins a log of its own.
+    LogRun d(LogFolder(), QStringLiteral("D"));
+    QVERIFY(d.WaitUntilStarted());
+    QVERIFY(d.Finish());
+    QCOMPARE(FilesIn(LogFolder()),
+             (QStringList{"StatusLog.txt", "StatusLog01.txt", "StatusLog02.txt"}));
+    QVERIFY(HoldsRuns(folder.filePath("StatusLog.txt"), {&d}));
+    QVERIFY(HoldsRuns(folder.filePath("StatusLog01.txt"), {&a, &b, &c}));
+    QCOMPARE(ReadBytes(folder.filePath("StatusLog02.txt")), QByteArray("earlier run\r\n"));
 }

@@ -43,7 +43,15 @@ private slots:
     void replaceFollowsLinkToFile();
     void replaceRefusesOtherEntries_data();
     void replaceRefusesOtherEntries();
-    void replaceRemovesStaleTemporaries();
+    void replaceRemovesOnlyLeftOverTemporaries();
+    void replaceLeavesAnotherWritersFile();
+    void replaceLongNames_data();
+    void replaceLongNames();
+    void replaceFailingLateKeepsOldFile_data();
+    void replaceFailingLateKeepsOldFile();
+    void replaceKeepsMode_data();
+    void replaceKeepsMode();
+    void replaceKeepsOwner();
     void replaceOnFullDiskKeepsOldFile();
     void replaceBeyondFileSizeLimitKeepsOldFile();
     void rotationOnFullDiskKeepsGenerations();
@@ -72,6 +80,9 @@ private slots:
     void linesAreAppendedOneByOne();
     void blockOfLines();
     void unwritableLog();
+    void laterLogWhileOneRunsDoesNotRotate();
+    void runsStartedTogetherShareOneLog();
+    void runBesideALaterOneIsNotSplit();
 
 private:
     // A started log of its own in a fresh folder, without timestamps.
