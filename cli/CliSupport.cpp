@@ -39,12 +39,11 @@ const CommandUsage CommandUsages[] = {
      "rows whose verdict differs; --advice adds each pair's contrast and CIEDE2000 (the exit "
      "status is the checks' verdict on the theme's own colours); --readable adds the pairs below "
      "their contrast target, the status colours a colour-blind diver cannot tell apart and a "
-     "summary, and exits 1 when there are any; --meaning adds the colours whose hue contradicts "
-     "what they show (a warning colour for a normal state, a warning banner in no warning "
-     "colour) and exits 1 when there are any; --daylight adds the daylight in lux up to which "
-     "each pair stays readable and the weakest pair, for a display whose white is --nits N cd/m² "
-     "(default 500) and whose glass reflects --reflectance PERCENT (default 4); --meaning and "
-     "--daylight always judge the colours as the handset shows them"},
+     "summary, and exits 1 when there are any; --meaning adds the colours that contradict what "
+     "they show and exits 1 when there are any; --daylight adds up to how many lux of daylight "
+     "each pair stays readable, and the weakest pair, for a display with a white of --nits N "
+     "cd/m² (default 500) and a reflectance of --reflectance PERCENT (default 4); both judge the "
+     "colours as the handset shows them"},
     {"suggest", "SOURCE ROLE",
      "the device colour nearest to ROLE's (0 to 17 or its name) with which all its pairs pass and "
      "are readable, or else only pass"},
@@ -103,9 +102,9 @@ QStringList Wrapped(const QString& text, qsizetype width)
 }
 
 const QString SourceText = QStringLiteral(
-    "Themes are named by a SOURCE: \"Internal - NAME\" for a built-in theme, PATH.ccr or\n"
-    "PATH.ccr#1 for Custom 1 of an upload file and PATH.ccr#2 for its Custom 2 (in the\n"
-    "colours the handset shows), or the path of a theme file (.thm).\n");
+    "Themes are named by a SOURCE: \"Internal - NAME\" for a built-in theme,\n"
+    "PATH.ccr or PATH.ccr#1 for Custom 1 of an upload file and PATH.ccr#2 for its\n"
+    "Custom 2 (in the colours the handset shows), or the path of a theme file (.thm).\n");
 
 // The command's lines of the --help listing: its name from column 2 with the arguments wrapped
 // after it, and what it does from column 40 (from the next line when the arguments reach it).
