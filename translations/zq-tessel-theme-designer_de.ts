@@ -492,10 +492,77 @@ Die links hervorgehobenen Farben zeigen, welche Farbkombinationen abgelehnt wurd
     </message>
 </context>
 <context>
+    <name>ColourMeaning</name>
+    <message>
+        <source>%1 %2 is a %3 but shows a low state</source>
+        <translation>%1 %2 ist eine %3, zeigt aber einen niedrigen Stand</translation>
+    </message>
+    <message>
+        <source>%1 %2 is a %3 but shows a decompression obligation</source>
+        <translation>%1 %2 ist eine %3, zeigt aber eine Dekompressionspflicht</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>amber/yellow</source>
+        <translation>bernstein/gelb</translation>
+    </message>
+    <message>
+        <source>%1 %2 is a %3 but shows a normal state</source>
+        <translation>%1 %2 ist eine %3, zeigt aber einen normalen Zustand</translation>
+    </message>
+    <message>
+        <source>%1 %2 is a %3 but is the warning banner</source>
+        <translation>%1 %2 ist eine %3, ist aber das Warnbanner</translation>
+    </message>
+    <message>
+        <source>%1 %2 shares the warning banner&apos;s colour family (%3)</source>
+        <translation>%1 %2 teilt die Farbfamilie des Warnbanners (%3)</translation>
+    </message>
+    <message>
+        <source>warning colour (red)</source>
+        <translation>Warnfarbe (rot)</translation>
+    </message>
+    <message>
+        <source>caution colour (amber/yellow)</source>
+        <translation>Vorsichtsfarbe (bernstein/gelb)</translation>
+    </message>
+    <message>
+        <source>green colour</source>
+        <translation>grüne Farbe</translation>
+    </message>
+    <message>
+        <source>calm colour (cyan/blue/violet)</source>
+        <translation>ruhige Farbe (cyan/blau/violett)</translation>
+    </message>
+    <message>
+        <source>neutral colour</source>
+        <translation>neutrale Farbe</translation>
+    </message>
+    <message>
+        <source>every colour keeps its meaning</source>
+        <translation>jede Farbe behält ihre Bedeutung</translation>
+    </message>
+    <message>
+        <source>1 finding</source>
+        <translation>1 Befund</translation>
+    </message>
+    <message>
+        <source>%1 findings</source>
+        <translation>%1 Befunde</translation>
+    </message>
+</context>
+<context>
     <name>ColourSuggestion</name>
     <message>
         <source>no device colour for %1 passes all %2 of its checked pairs: the other colours leave no room between them</source>
         <translation>keine Gerätefarbe für %1 besteht alle %2 geprüften Paare: die anderen Farben lassen keinen Raum dazwischen</translation>
+    </message>
+    <message>
+        <source>no device colour for %1 keeps its meaning while every pair of it stays readable</source>
+        <translation>keine Gerätefarbe für %1 behält ihre Bedeutung und hält dabei jedes ihrer Paare lesbar</translation>
     </message>
 </context>
 <context>
