@@ -144,6 +144,7 @@ private slots:
     void meaningOfEveryBuiltIn();
     void meaningRules_data();
     void meaningRules();
+    void linesStayEnglish();
     void daylightOfZqSmart();
     void daylightOfEveryBuiltIn_data();
     void daylightOfEveryBuiltIn();
@@ -261,6 +262,20 @@ void TestCliMeaning::meaningRules()
     QCOMPARE(run.exitCode, meaning.size() > 1 ? 1 : verdict);
     // The same findings with --device: the rules judge the device colours and name the theme's.
     QCOMPARE(AfterChecks(Zqtheme({"check", "--meaning", "--device", file})), meaning);
+}
+
+// Scripts read the lines, so a German desktop gets them as they are.
+void TestCliMeaning::linesStayEnglish()
+{
+    QProcessEnvironment german = QProcessEnvironment::systemEnvironment();
+    german.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    german.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    const QStringList arguments{"check", "--meaning", "--daylight", "Internal - ZQ Colour Blind"};
+    const Run run = Zqtheme(arguments, ZqthemeSetup().WithEnvironment(german));
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.out.contains("\nMeaning: Menu Item Text #FFDD00 shares the warning banner's colour "
+                             "family (amber/yellow)\nMeaning: 1 finding\n"));
+    QCOMPARE(run.out, Zqtheme(arguments).out);
 }
 
 void TestCliMeaning::daylightOfZqSmart()
