@@ -1,6 +1,9 @@
 #include "CliCommands.h"
 #include "CliSupport.h"
+#include "DaylightOptions.h"
 
+#include "advice/ColourMeaning.h"
+#include "advice/Daylight.h"
 #include "advice/DeviceColour.h"
 #include "advice/PairAdvice.h"
 #include "advice/Readability.h"
@@ -33,9 +36,49 @@ bool PrintReadability(const ThemeColours& colours)
     return report.Readable();
 }
 
-// One theme's block: its check lines, with the advice and readability lines asked for; the
-// theme's exit status.
-int CheckTheme(const LoadedTheme& theme, const QCommandLineParser& parser)
+// The meaning lines that follow the readability lines; true when no colour contradicts its state.
+bool PrintMeaning(const ThemeColours& colours)
+{
+    const MeaningReport report = AssessMeaning(colours);
+    const QString prefix = QStringLiteral("Meaning: ");
+    for (const MeaningFinding& finding : report.findings)
+        PrintLine(prefix + finding.text);
+    PrintLine(prefix + report.Summary());
+    return report.KeepsMeaning();
+}
+
+// "Main background - Normal foreground": a check row named by its two colours.
+QString RowName(int row)
+{
+    const DistanceCheckPair& pair = DistanceCheckPairs[size_t(row)];
+    return QLatin1String(pair.firstLabel) + QStringLiteral(" - ") + QLatin1String(pair.secondLabel);
+}
+
+// The daylight lines, last: one per drawn row in table order, then the weakest row.
+void PrintDaylight(const ThemeColours& colours, const DisplayModel& display)
+{
+    const DaylightReport report = AssessDaylight(colours, display);
+    for (int row = 0; row < DistanceCheckPairCount; ++row) {
+        const DaylightRow& figure = report.rows[size_t(row)];
+        if (!figure.drawn)
+            continue;
+        PrintLine(QStringLiteral("Daylight: %1 - %2")
+                      .arg(RowName(row), figure.legibleInDark
+                                             ? QStringLiteral("legible up to %1 lx").arg(figure.lux)
+                                             : QStringLiteral("not legible even in the dark")));
+    }
+    if (report.weakest < 0)
+        PrintLine(QStringLiteral("Daylight: no row is legible even in the dark"));
+    else
+        PrintLine(QStringLiteral("Daylight: legible up to %1 lx (%2)")
+                      .arg(report.rows[size_t(report.weakest)].lux)
+                      .arg(RowName(report.weakest)));
+}
+
+// One theme's block: its check lines, with the advice, readability, meaning and daylight lines
+// asked for; the theme's exit status.
+int CheckTheme(const LoadedTheme& theme, const QCommandLineParser& parser,
+               const DisplayModel& display)
 {
     // The exit status is always the verdict on the theme's own colours: that is what saving and
     // the handset go by.
@@ -60,7 +103,14 @@ int CheckTheme(const LoadedTheme& theme, const QCommandLineParser& parser)
     // With --readable a theme repository can gate on readability as well as on the rule.
     const bool readableEnough =
         !parser.isSet(QStringLiteral("readable")) || PrintReadability(shown);
-    return chosen.result.valid && readableEnough ? ExitOk : ExitFailed;
+    // Meaning and daylight judge the colours as the handset shows them whether or not --device
+    // is given, and name the theme's own colours.
+    const bool keepsMeaning =
+        !parser.isSet(QStringLiteral("meaning")) || PrintMeaning(theme.colours);
+    // Daylight is a figure to weigh, not a verdict: it never fails a theme.
+    if (parser.isSet(QStringLiteral("daylight")))
+        PrintDaylight(theme.colours, display);
+    return chosen.result.valid && readableEnough && keepsMeaning ? ExitOk : ExitFailed;
 }
 
 } // namespace
@@ -69,7 +119,12 @@ int RunCheck(const Invocation& invocation)
 {
     if (!ExpectArguments(invocation, 1, std::numeric_limits<qsizetype>::max()) ||
         !RefuseOptions(invocation, {QStringLiteral("device"), QStringLiteral("advice"),
-                                    QStringLiteral("readable")}))
+                                    QStringLiteral("readable"), QStringLiteral("meaning"),
+                                    QStringLiteral("daylight"), QStringLiteral("nits"),
+                                    QStringLiteral("reflectance")}))
+        return ExitWrongInput;
+    const std::optional<DisplayModel> display = DisplayOption(invocation);
+    if (!display)
         return ExitWrongInput;
     // Every source gets its block, in order (each begins with the title line of a check run); a
     // source that cannot be read gets its error line on stderr instead. The worst status wins:
@@ -77,7 +132,8 @@ int RunCheck(const Invocation& invocation)
     int worst = ExitOk;
     for (const QString& source : invocation.arguments) {
         const std::optional<LoadedTheme> theme = LoadTheme(source);
-        worst = std::max(worst, theme ? CheckTheme(*theme, invocation.parser) : ExitWrongInput);
+        worst = std::max(worst,
+                         theme ? CheckTheme(*theme, invocation.parser, *display) : ExitWrongInput);
     }
     return worst;
 }

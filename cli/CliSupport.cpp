@@ -23,21 +23,27 @@ struct CommandUsage
 {
     const char* name;
     const char* arguments;
-    const char* does;
+    const char* does; // UTF-8
 };
 
 const CommandUsage CommandUsages[] = {
     {"builtins", "", "list the built-in themes"},
     {"line", "SOURCE", "print the theme as one theme line"},
     {"export", "SOURCE FILE", "save the theme as a theme file (- for standard output)"},
-    {"check", "SOURCE... [--device] [--advice] [--readable]",
+    {"check",
+     "SOURCE... [--device] [--advice] [--readable] [--meaning] [--daylight] [--nits N] "
+     "[--reflectance PERCENT]",
      "run the colour distance checks of each source in turn, one block a source, exiting with "
      "the worst status; "
      "--device on the colours as the handset shows them, marking "
      "rows whose verdict differs; --advice adds each pair's contrast and CIEDE2000 (the exit "
      "status is the checks' verdict on the theme's own colours); --readable adds the pairs below "
      "their contrast target, the status colours a colour-blind diver cannot tell apart and a "
-     "summary, and exits 1 when there are any"},
+     "summary, and exits 1 when there are any; --meaning adds the colours that contradict what "
+     "they show and exits 1 when there are any; --daylight adds up to how many lux of daylight "
+     "each pair stays readable, and the weakest pair, for a display with a white of --nits N "
+     "cd/m² (default 500) and a reflectance of --reflectance PERCENT (default 4); both judge the "
+     "colours as the handset shows them"},
     {"suggest", "SOURCE ROLE",
      "the device colour nearest to ROLE's (0 to 17 or its name) with which all its pairs pass and "
      "are readable, or else only pass"},
@@ -49,10 +55,13 @@ const CommandUsage CommandUsages[] = {
     {"verify", "UPLOAD SOURCE1 SOURCE2",
      "check that an upload file holds the two themes as the handset will show them"},
     {"render",
-     "SOURCE -o PNG [--screen N] [--thumbnail] [--size N] [--select ROLE] [--device] [--cvd KIND]",
+     "SOURCE -o PNG [--screen N] [--thumbnail] [--size N] [--select ROLE] [--device] [--cvd KIND] "
+     "[--daylight LUX] [--nits N] [--reflectance PERCENT]",
      "draw one handset screen (-o - for standard output); --size scales the image to N pixels "
      "wide; --device in the colours the handset shows, --cvd as seen with "
-     "KIND: protanopia, deuteranopia, tritanopia or achromatopsia"},
+     "KIND: protanopia, deuteranopia, tritanopia or achromatopsia; --daylight as seen under LUX "
+     "lux of daylight on the display that --nits and --reflectance describe (as for check); "
+     "together they apply in that order: device colours, then daylight, then colour vision"},
     {"help", "[COMMAND]", "show the usage of COMMAND, or of every command"},
 };
 
@@ -60,12 +69,27 @@ constexpr qsizetype LineWidth = 80;
 constexpr qsizetype ListingIndent = 2;
 constexpr qsizetype DoesColumn = 40;
 
+// The words of text, with an option in brackets and its value kept together as one word.
+QStringList WordsOf(const QString& text)
+{
+    QStringList words;
+    bool inBrackets = false;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (inBrackets)
+            words.last() += QLatin1Char(' ') + word;
+        else
+            words << word;
+        inBrackets = words.last().count(QLatin1Char('[')) > words.last().count(QLatin1Char(']'));
+    }
+    return words;
+}
+
 // The words of text in lines of at most width characters (a longer word keeps its own line).
 QStringList Wrapped(const QString& text, qsizetype width)
 {
     QStringList lines;
     QString line;
-    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString& word : WordsOf(text)) {
         if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
             lines << line;
             line.clear();
@@ -78,9 +102,9 @@ QStringList Wrapped(const QString& text, qsizetype width)
 }
 
 const QString SourceText = QStringLiteral(
-    "Themes are named by a SOURCE: \"Internal - NAME\" for a built-in theme, PATH.ccr or\n"
-    "PATH.ccr#1 for Custom 1 of an upload file and PATH.ccr#2 for its Custom 2 (in the\n"
-    "colours the handset shows), or the path of a theme file (.thm).\n");
+    "Themes are named by a SOURCE: \"Internal - NAME\" for a built-in theme,\n"
+    "PATH.ccr or PATH.ccr#1 for Custom 1 of an upload file and PATH.ccr#2 for its\n"
+    "Custom 2 (in the colours the handset shows), or the path of a theme file (.thm).\n");
 
 // The command's lines of the --help listing: its name from column 2 with the arguments wrapped
 // after it, and what it does from column 40 (from the next line when the arguments reach it).
@@ -97,7 +121,7 @@ QString ListingOf(const CommandUsage& usage)
         else
             lines << continuation + arguments[i];
     }
-    const QStringList does = Wrapped(QLatin1String(usage.does), LineWidth - DoesColumn);
+    const QStringList does = Wrapped(QString::fromUtf8(usage.does), LineWidth - DoesColumn);
     if (lines.last().size() >= DoesColumn)
         lines << QString();
     for (qsizetype i = 0; i < does.size(); ++i) {
@@ -128,7 +152,7 @@ QString CommandUsageText(const QString& name)
     for (const CommandUsage& usage : CommandUsages) {
         if (name != QLatin1String(usage.name))
             continue;
-        QString does = QLatin1String(usage.does);
+        QString does = QString::fromUtf8(usage.does);
         does[0] = does[0].toUpper();
         // The arguments wrap under their first line.
         const QString prefix = QStringLiteral("Usage: zqtheme ") + QLatin1String(usage.name);

@@ -1,7 +1,9 @@
 #include "CliCommands.h"
 #include "CliSupport.h"
+#include "DaylightOptions.h"
 
 #include "advice/ColourVision.h"
+#include "advice/Daylight.h"
 #include "model/ColourRole.h"
 #include "preview/ScreenColours.h"
 #include "preview/ScreenRenderer.h"
@@ -106,7 +108,9 @@ int RunRender(const Invocation& invocation)
         !RefuseOptions(invocation,
                        {QStringLiteral("o"), QStringLiteral("output"), QStringLiteral("screen"),
                         QStringLiteral("thumbnail"), QStringLiteral("size"),
-                        QStringLiteral("select"), QStringLiteral("device"), QStringLiteral("cvd")}))
+                        QStringLiteral("select"), QStringLiteral("device"), QStringLiteral("cvd"),
+                        QStringLiteral("daylight"), QStringLiteral("nits"),
+                        QStringLiteral("reflectance")}))
         return ExitWrongInput;
     const QString output = invocation.parser.value(QStringLiteral("output"));
     if (output.isEmpty())
@@ -126,17 +130,24 @@ int RunRender(const Invocation& invocation)
     const std::optional<ColourView> deficiency = DeficiencyOption(invocation);
     if (!deficiency)
         return ExitWrongInput;
+    const std::optional<double> lux = IlluminanceOption(invocation);
+    if (!lux)
+        return ExitWrongInput;
+    const std::optional<DisplayModel> display = DisplayOption(invocation);
+    if (!display)
+        return ExitWrongInput;
 
     const std::optional<LoadedTheme> theme = LoadTheme(invocation.arguments.at(0));
     if (!theme)
         return ExitWrongInput;
 
     const bool thumbnail = invocation.parser.isSet(QStringLiteral("thumbnail"));
-    // A deficiency is seen on what the panel shows, so the device colours come first.
+    // The light leaves the panel in its own colours, the screen reflects the daylight on top, and
+    // a deficiency is in the eye that sees both: device, then daylight, then colour vision.
     ThemeColours colours = theme->colours;
     if (invocation.parser.isSet(QStringLiteral("device")))
         colours = ViewColours(colours, ColourView::Device);
-    colours = ViewColours(colours, *deficiency);
+    colours = ViewColours(DaylightColours(colours, *lux, *display), *deficiency);
     const QImage image = RenderSlot(colours, *screen, thumbnail, *selected, *width);
     if (QString error; !WriteImage(image, output, error))
         return Fail(ExitFailed, QStringLiteral("cannot write image \"%1\": %2").arg(output, error));

@@ -36,27 +36,20 @@ const Command* FindCommand(const QString& name)
     return nullptr;
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// check --daylight is a switch; render --daylight takes the illuminance to draw.
+enum class DaylightForm
 {
-    ReportFileSizeLimitAsError();
-    QStringList rawArguments;
-    for (int i = 0; i < argc; ++i)
-        rawArguments << QString::fromLocal8Bit(argv[i]);
-    QCoreApplication::setApplicationName(QStringLiteral("zqtheme"));
-    QCoreApplication::setApplicationVersion(ProductVersion());
+    Switch,
+    Illuminance,
+};
 
-    QCommandLineParser parser;
+void DeclareOptions(QCommandLineParser& parser, DaylightForm daylight)
+{
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version."));
-    parser.addOption(help);
-    parser.addOption(version);
-    // The options of check and render; every other command refuses them.
     parser.addOptions({
+        {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help.")},
+        {{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Show the version.")},
+        // The options of check and render; every other command refuses them.
         {{QStringLiteral("o"), QStringLiteral("output")},
          QStringLiteral("Image to write."),
          QStringLiteral("PNG")},
@@ -70,12 +63,48 @@ int main(int argc, char* argv[])
         {QStringLiteral("advice"), QStringLiteral("Add the contrast and colour difference.")},
         {QStringLiteral("readable"),
          QStringLiteral("Add the pairs below their readability target.")},
+        {QStringLiteral("meaning"), QStringLiteral("Add the colours that contradict a state.")},
+        daylight == DaylightForm::Illuminance
+            ? QCommandLineOption(QStringLiteral("daylight"),
+                                 QStringLiteral("Draw as seen under this illuminance."),
+                                 QStringLiteral("LUX"))
+            : QCommandLineOption(QStringLiteral("daylight"),
+                                 QStringLiteral("Add the daylight each pair stays legible in.")),
+        {QStringLiteral("nits"), QStringLiteral("White luminance of the display."),
+         QStringLiteral("N")},
+        {QStringLiteral("reflectance"), QStringLiteral("Reflectance of the display."),
+         QStringLiteral("PERCENT")},
         {QStringLiteral("cvd"), QStringLiteral("Draw as seen with a colour-vision deficiency."),
          QStringLiteral("KIND")},
     });
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("The command to run."));
+}
 
-    const bool parsed = parser.parse(rawArguments);
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    ReportFileSizeLimitAsError();
+    QStringList rawArguments;
+    for (int i = 0; i < argc; ++i)
+        rawArguments << QString::fromLocal8Bit(argv[i]);
+    QCoreApplication::setApplicationName(QStringLiteral("zqtheme"));
+    QCoreApplication::setApplicationVersion(ProductVersion());
+
+    // The command decides what --daylight is, and the parse finds the command: render is taken
+    // when either reading of --daylight finds it, so that its parse errors are render's own.
+    QCommandLineParser illuminanceParser;
+    DeclareOptions(illuminanceParser, DaylightForm::Illuminance);
+    QCommandLineParser switchParser;
+    DeclareOptions(switchParser, DaylightForm::Switch);
+    const bool parsedWithIlluminance = illuminanceParser.parse(rawArguments);
+    const bool parsedWithSwitch = switchParser.parse(rawArguments);
+    const QString render = QStringLiteral("render");
+    const bool rendering =
+        (parsedWithIlluminance && illuminanceParser.positionalArguments().value(0) == render) ||
+        switchParser.positionalArguments().value(0) == render;
+    const QCommandLineParser& parser = rendering ? illuminanceParser : switchParser;
+    const bool parsed = rendering ? parsedWithIlluminance : parsedWithSwitch;
     QStringList arguments = parser.positionalArguments();
     const Command* command = arguments.isEmpty() ? nullptr : FindCommand(arguments.first());
 
@@ -101,10 +130,10 @@ int main(int argc, char* argv[])
     if (!parsed)
         return FailWithUsage(parser.errorText());
     // zqtheme COMMAND --help: that command's usage, whatever else follows it.
-    if (parser.isSet(help))
+    if (parser.isSet(QStringLiteral("help")))
         return FinishStandardOutput(
             ShowUsage(command && command->run == RunHelp ? QString() : arguments.value(0)));
-    if (parser.isSet(version)) {
+    if (parser.isSet(QStringLiteral("version"))) {
         PrintLine(QStringLiteral("zqtheme ") + ProductVersion());
         return FinishStandardOutput(ExitOk);
     }
