@@ -64,6 +64,9 @@ DaylightReport AssessDaylight(const ThemeColours& colours, const DisplayModel& d
 ColourValue DaylightColour(ColourValue colour, double lux, const DisplayModel& display)
 {
     const double ambient = AmbientLuminance(lux, display);
+    // Light beyond what a double holds washes every colour out to white.
+    if (!std::isfinite(ambient))
+        return MakeColour(255, 255, 255);
     const auto lit = [ambient](int channel) {
         return ChannelFromLinear((LinearFromChannel(channel) + ambient) / (1.0 + ambient));
     };

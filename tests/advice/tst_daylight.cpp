@@ -307,6 +307,8 @@ void TestDaylight::noLightIsIdentity()
     }
     for (ColourValue colour = 0; colour <= 0xFFFFFF; colour += 251)
         QCOMPARE(DaylightColour(colour, 0.0, {1200.0, 0.015}), colour);
+    // So much light that the added luminance overflows still washes out to white, not black.
+    QCOMPARE(DaylightColour(MakeColour(0, 0, 0), 1e300, {1e-300, 0.04}), MakeColour(255, 255, 255));
 }
 
 void TestDaylight::daylightTheme()
