@@ -8,6 +8,8 @@
 #include "model/HandsetColour.h"
 #include "validation/ColourDistance.h"
 
+#include "AdviceTestThemes.h"
+
 #include <QTest>
 
 #include <algorithm>
@@ -19,12 +21,6 @@ Q_DECLARE_METATYPE(ThemeColours)
 Q_DECLARE_METATYPE(ReadableSuggestion::Level)
 
 namespace {
-
-ThemeColours BuiltIn(int index)
-{
-    const ThemeTable& table = BuiltInThemes();
-    return table[index].colours;
-}
 
 // A grey background with Setpoint, Icons & Frames and Battery Master Frame in the same grey: the
 // two pairs of those roles with the background fail, everything else passes.

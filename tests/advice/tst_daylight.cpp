@@ -5,6 +5,8 @@
 #include "model/HandsetColour.h"
 #include "validation/ColourDistance.h"
 
+#include "AdviceTestThemes.h"
+
 #include <QTest>
 
 #include <algorithm>
@@ -15,24 +17,6 @@ Q_DECLARE_METATYPE(ThemeColours)
 Q_DECLARE_METATYPE(DisplayModel)
 
 namespace {
-
-ThemeColours BuiltIn(int index)
-{
-    const ThemeTable& table = BuiltInThemes();
-    return table[index].colours;
-}
-
-QString BuiltInName(int index)
-{
-    const ThemeTable& table = BuiltInThemes();
-    return table[index].name;
-}
-
-ThemeColours With(ThemeColours colours, ColourRole role, ColourValue colour)
-{
-    colours[RoleIndex(role)] = colour;
-    return colours;
-}
 
 constexpr ColourValue White = MakeColour(255, 255, 255);
 constexpr ColourValue Black = MakeColour(0, 0, 0);

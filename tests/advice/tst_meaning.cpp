@@ -7,6 +7,8 @@
 #include "model/HandsetColour.h"
 #include "validation/ColourDistance.h"
 
+#include "AdviceTestThemes.h"
+
 #include <QTest>
 
 #include <limits>
@@ -15,24 +17,6 @@ Q_DECLARE_METATYPE(ThemeColours)
 Q_DECLARE_METATYPE(HueFamily)
 
 namespace {
-
-ThemeColours BuiltIn(int index)
-{
-    const ThemeTable& table = BuiltInThemes();
-    return table[index].colours;
-}
-
-QString BuiltInName(int index)
-{
-    const ThemeTable& table = BuiltInThemes();
-    return table[index].name;
-}
-
-ThemeColours With(ThemeColours colours, ColourRole role, ColourValue colour)
-{
-    colours[RoleIndex(role)] = colour;
-    return colours;
-}
 
 constexpr ColourValue Hex(quint32 rgb)
 {
@@ -53,34 +37,6 @@ QList<int> Roles(const MeaningReport& report)
     for (const MeaningFinding& finding : report.findings)
         roles << finding.role;
     return roles;
-}
-
-// Whether the candidate keeps every pair of the role passing the rule and at its target, and its
-// status pair apart, worked out row by row without the search.
-bool ReadableWith(const ThemeColours& colours, int role, ColourValue candidate)
-{
-    for (int row = 0; row < DistanceCheckPairCount; ++row) {
-        const int first = RoleIndex(DistanceCheckPairs[row].first);
-        const int second = RoleIndex(DistanceCheckPairs[row].second);
-        if (role != first && role != second)
-            continue;
-        const ColourValue other = colours[role == first ? second : first];
-        if (ColourDistance(candidate, other) < DistanceLimit(candidate, other) ||
-            ContrastRatio(candidate, other) < RowTargets()[row].contrast)
-            return false;
-    }
-    for (const StatusPair& pair : StatusPairs) {
-        const int first = RoleIndex(pair.first);
-        const int second = RoleIndex(pair.second);
-        if (role != first && role != second)
-            continue;
-        const ColourValue other = colours[role == first ? second : first];
-        if (StatusPairDistinct(colours[role], other) &&
-            (Ciede2000(LabOf(candidate), LabOf(other)) < StatusPairApart ||
-             DichromaticDifference(candidate, other) < StatusPairApart))
-            return false;
-    }
-    return true;
 }
 
 // Whether the candidate clears the role's meaning finding and gives no other role a new one.

@@ -7,6 +7,8 @@
 #include "model/HandsetColour.h"
 #include "validation/ColourDistance.h"
 
+#include "AdviceTestThemes.h"
+
 #include <QTest>
 
 #include <limits>
@@ -19,25 +21,7 @@ namespace {
 
 using Kind = ReadabilityTarget::Kind;
 
-ThemeColours BuiltIn(int index)
-{
-    const ThemeTable& table = BuiltInThemes();
-    return table[index].colours;
-}
-
-QString BuiltInName(int index)
-{
-    const ThemeTable& table = BuiltInThemes();
-    return table[index].name;
-}
-
 constexpr int BuiltInCount = 6;
-
-ThemeColours With(ThemeColours colours, ColourRole role, ColourValue colour)
-{
-    colours[RoleIndex(role)] = colour;
-    return colours;
-}
 
 QStringList FindingTexts(const ReadabilityReport& report)
 {
@@ -45,33 +29,6 @@ QStringList FindingTexts(const ReadabilityReport& report)
     for (const ReadabilityFinding& finding : report.Findings())
         texts << finding.text;
     return texts;
-}
-
-// Whether the candidate makes the role readable, worked out row by row without the search.
-bool ReadableWith(const ThemeColours& colours, int role, ColourValue candidate)
-{
-    for (int row = 0; row < DistanceCheckPairCount; ++row) {
-        const int first = RoleIndex(DistanceCheckPairs[row].first);
-        const int second = RoleIndex(DistanceCheckPairs[row].second);
-        if (role != first && role != second)
-            continue;
-        const ColourValue other = colours[role == first ? second : first];
-        if (ColourDistance(candidate, other) < DistanceLimit(candidate, other) ||
-            ContrastRatio(candidate, other) < RowTargets()[row].contrast)
-            return false;
-    }
-    for (const StatusPair& pair : StatusPairs) {
-        const int first = RoleIndex(pair.first);
-        const int second = RoleIndex(pair.second);
-        if (role != first && role != second)
-            continue;
-        const ColourValue other = colours[role == first ? second : first];
-        if (StatusPairDistinct(colours[role], other) &&
-            (Ciede2000(LabOf(candidate), LabOf(other)) < StatusPairApart ||
-             DichromaticDifference(candidate, other) < StatusPairApart))
-            return false;
-    }
-    return true;
 }
 
 } // namespace
