@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -318,8 +319,21 @@ bool IsRecoveryCopyHeld(const QString& copyFile)
 #endif
 
 RecoveryCopyHold::RecoveryCopyHold() = default;
-RecoveryCopyHold::RecoveryCopyHold(RecoveryCopyHold&& other) noexcept = default;
-RecoveryCopyHold& RecoveryCopyHold::operator=(RecoveryCopyHold&& other) noexcept = default;
+
+// A hold that was moved from holds nothing and names no copy.
+RecoveryCopyHold::RecoveryCopyHold(RecoveryCopyHold&& other) noexcept
+    : m_copyFile(std::exchange(other.m_copyFile, {})), m_lock(std::move(other.m_lock))
+{}
+
+RecoveryCopyHold& RecoveryCopyHold::operator=(RecoveryCopyHold&& other) noexcept
+{
+    if (this != &other) {
+        m_lock = std::move(other.m_lock);
+        m_copyFile = std::exchange(other.m_copyFile, {});
+    }
+    return *this;
+}
+
 RecoveryCopyHold::~RecoveryCopyHold() = default;
 
 RecoveryCopyHold RecoveryCopyHold::TakeNew(const QString& folder, QString* error)

@@ -52,7 +52,7 @@ public:
     // The hold of a new copy file in the folder, one no other copy has.
     static RecoveryCopyHold TakeNew(const QString& folder, QString* error = nullptr);
 
-    bool IsHeld() const { return !m_copyFile.isEmpty(); }
+    bool IsHeld() const { return m_lock != nullptr; }
     QString CopyFile() const { return m_copyFile; }
 
     // Removes the copy and what belongs to it, then lets go.

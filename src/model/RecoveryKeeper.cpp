@@ -6,6 +6,7 @@
 #include "support/StatusLog.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 
 RecoveryKeeper::RecoveryKeeper(CZQTesselThemeDesignerDoc& document, const QString& folder,
                                QObject* parent)
@@ -34,6 +35,7 @@ RecoveryKeeper::RecoveryKeeper(CZQTesselThemeDesignerDoc& document, const QStrin
 RecoveryKeeper::~RecoveryKeeper()
 {
     WritePending();
+    LeaveBehind();
 }
 
 QStringList RecoveryKeeper::KeptCopies() const
@@ -103,5 +105,8 @@ void RecoveryKeeper::Discard()
 void RecoveryKeeper::LeaveBehind()
 {
     m_timer.stop();
+    // A copy that could never be written leaves no lock file behind either.
+    if (m_current.IsHeld() && !QFileInfo::exists(m_current.CopyFile()))
+        m_current.RemoveCopy();
     m_current = {};
 }

@@ -301,7 +301,12 @@ void TestRecovery::howChangesEnd()
     }
 
     QCOMPARE(Copies().size(), kept ? 1 : 0);
+    // Nothing else is left of a copy that went; one that stays has its lock file beside it.
+    const QStringList entries =
+        QDir(State()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    QCOMPARE(entries.size(), kept ? 2 : 0);
     if (kept) {
+        QCOMPARE(entries.last(), QFileInfo(Copies().first()).fileName() + QStringLiteral(".lock"));
         const RecoveryCopyReadResult read = ReadRecoveryCopy(Copies().first());
         QVERIFY2(read.copy, qPrintable(read.error));
         QCOMPARE(read.copy->colours, changed);
