@@ -25,7 +25,7 @@ public:
 
     RecoveryKeeper(CZQTesselThemeDesignerDoc& document, const QString& folder,
                    QObject* parent = nullptr);
-    // A change still waiting for its copy gets it now.
+    // A change still waiting for its copy gets it now; the copy stays for the next start to offer.
     ~RecoveryKeeper() override;
 
     QString Folder() const { return m_folder; }
@@ -38,9 +38,6 @@ public:
     void Adopt(RecoveryCopyHold hold);
     // Writes the copy now when a change is waiting for it.
     void WritePending();
-
-    // False while copies cannot be written.
-    bool IsKeeping() const { return m_keeping; }
 
 signals:
     // Keeping copies stopped working, with the reason, or works again (the reason empty); said

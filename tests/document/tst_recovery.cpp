@@ -563,7 +563,6 @@ void TestRecovery::failureToKeepIsSaidOncePerChange()
         QCOMPARE(reason, QStringLiteral("No space left on device"));
     else
         QVERIFY2(reason.contains(state), qPrintable(reason));
-    QVERIFY(!m_keeper->IsKeeping());
 
     // Further failed writes say nothing new.
     QVERIFY(m_doc->SetColour(4, 0x0A0B0C));
@@ -579,7 +578,6 @@ void TestRecovery::failureToKeepIsSaidOncePerChange()
     QCOMPARE(said.size(), 2);
     QCOMPARE(said.last().at(0).toBool(), true);
     QCOMPARE(said.last().at(1).toString(), QString());
-    QVERIFY(m_keeper->IsKeeping());
     const QStringList kept = RecoveryCopyFiles(state);
     QCOMPARE(kept.size(), 1);
     const RecoveryCopyReadResult read = ReadRecoveryCopy(kept.first());
