@@ -315,6 +315,14 @@
         <source>Unsaved changes to %1 were kept from %2. Restore them?</source>
         <translation>Ungespeicherte Änderungen an %1 wurden am %2 aufbewahrt. Wiederherstellen?</translation>
     </message>
+    <message>
+        <source>Unsaved changes are kept again.</source>
+        <translation>Ungespeicherte Änderungen werden wieder aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes cannot be kept: %1</source>
+        <translation>Ungespeicherte Änderungen können nicht aufbewahrt werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>CZQTesselThemeDesignerDoc</name>

@@ -19,7 +19,6 @@
 #include "upload/UploadFileThemes.h"
 
 #include <QAction>
-#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLocale>
@@ -86,6 +85,8 @@ QString CannotOpenText(const QString& path)
 }
 
 const QString RestoreCaption = QStringLiteral("ZQTesselThemeDesigner");
+// How long the status bar says that keeping copies works again before it says "Ready".
+constexpr int KeptAgainNoticeMs = 10000;
 
 } // namespace
 
@@ -136,6 +137,7 @@ bool CZQTesselThemeDesignerApp::InitInstance(const CommandLine& commandLine)
 
     m_recovery = std::make_unique<RecoveryKeeper>(
         *m_document, m_recoveryFolder.isEmpty() ? DefaultRecoveryFolder() : m_recoveryFolder);
+    ShowKeepingOnStatusBar();
     m_mainFrame->show();
     // The question comes before anything else; a splash would swallow the click that answers it.
     if (!OfferRecoveryCopies())
@@ -147,6 +149,10 @@ bool CZQTesselThemeDesignerApp::OfferRecoveryCopies()
 {
     bool offered = false;
     for (const QString& file : m_recovery->KeptCopies()) {
+        // Held while it is offered: a designer that starts meanwhile does not offer it too.
+        RecoveryCopyHold hold = RecoveryCopyHold::Take(file);
+        if (!hold.IsHeld())
+            continue;
         const RecoveryCopyReadResult read = ReadRecoveryCopy(file);
         if (!read.copy) {
             StatusLog::Global().WriteLine(
@@ -159,13 +165,25 @@ bool CZQTesselThemeDesignerApp::OfferRecoveryCopies()
         if (m_mainFrame->Prompts().AskYesNo(
                 RestoreCaption, tr("Unsaved changes to %1 were kept from %2. Restore them?")
                                     .arg(read.copy->title, keptAt))) {
-            m_recovery->Adopt(file);
+            m_recovery->Adopt(std::move(hold));
             m_document->RestoreRecoveryCopy(*read.copy);
             return true;
         }
-        QFile::remove(file);
+        hold.RemoveCopy();
     }
     return offered;
+}
+
+void CZQTesselThemeDesignerApp::ShowKeepingOnStatusBar()
+{
+    CMainFrame* frame = m_mainFrame.get();
+    connect(m_recovery.get(), &RecoveryKeeper::KeepingChanged, frame,
+            [frame](bool keeping, const QString& reason) {
+                if (keeping)
+                    frame->ShowNotice(tr("Unsaved changes are kept again."), KeptAgainNoticeMs);
+                else
+                    frame->ShowNotice(tr("Unsaved changes cannot be kept: %1").arg(reason));
+            });
 }
 
 void CZQTesselThemeDesignerApp::StartStatusLog()

@@ -63,6 +63,8 @@ private:
     // Offers the changes kept from earlier runs, newest first, until one is restored; true when
     // there was anything to offer.
     bool OfferRecoveryCopies();
+    // The status bar says when unsaved changes stop being kept, and when they are kept again.
+    void ShowKeepingOnStatusBar();
 
     QString m_logFolder;
     QString m_recoveryFolder;

@@ -274,7 +274,12 @@ void CMainFrame::CreateStatusBar()
     // A normal status-bar widget: status tips hide it while they show and it comes back after,
     // so "Ready" is the idle text.
     m_readyLabel = new QLabel(ResourceString(Ids::ReadyText), bar);
+    m_readyLabel->setTextFormat(Qt::PlainText);
     bar->addWidget(m_readyLabel, 1);
+    m_noticeTimer = new QTimer(this);
+    m_noticeTimer->setSingleShot(true);
+    connect(m_noticeTimer, &QTimer::timeout, this,
+            [this] { m_readyLabel->setText(ResourceString(Ids::ReadyText)); });
     for (int id : {Ids::CapsLockIndicator, Ids::NumLockIndicator, Ids::ScrollLockIndicator}) {
         auto* indicator = new QLabel(bar);
         indicator->setObjectName(ResourceSourceString(id));
@@ -289,6 +294,15 @@ void CMainFrame::CreateStatusBar()
     auto* poll = new QTimer(this);
     connect(poll, &QTimer::timeout, this, &CMainFrame::UpdateLockIndicators);
     poll->start(LockKeyPollInterval);
+}
+
+void CMainFrame::ShowNotice(const QString& text, int durationMs)
+{
+    m_readyLabel->setText(text);
+    if (durationMs > 0)
+        m_noticeTimer->start(durationMs);
+    else
+        m_noticeTimer->stop();
 }
 
 void CMainFrame::UpdateLockIndicators()

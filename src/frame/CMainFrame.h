@@ -22,6 +22,7 @@ class QLabel;
 class QMenu;
 class QMimeData;
 class QSplitter;
+class QTimer;
 class QToolBar;
 
 // The designer's one top-level window: menu bar, the "Standard" toolbar and the status bar around
@@ -80,6 +81,10 @@ public slots:
     // extension.
     void DeleteListedThemeFile(const QString& filePath);
 
+    // Says the text in the message pane in place of "Ready" until the next notice, or for
+    // durationMs when that is set. Status tips show over it and it comes back after them.
+    void ShowNotice(const QString& text, int durationMs = 0);
+
     // The file a drag carries that the window opens when it is dropped: exactly one local file,
     // a theme file (".thm") or an upload file (".ccr"), in any letter case. Empty otherwise.
     static QString DroppedFile(const QMimeData* data);
@@ -127,6 +132,7 @@ private:
     QAction* m_recentAnchor = nullptr;
     QList<QAction*> m_recentActions;
     QLabel* m_readyLabel = nullptr;
+    QTimer* m_noticeTimer = nullptr;
     QList<QLabel*> m_lockIndicators;
     QStringList m_lockIndicatorTexts;
     QPointer<CustomizeDialog> m_customizeDialog;

@@ -1,8 +1,11 @@
 #include "RecoveryCopy.h"
 
 #include "support/FileReading.h"
+#include "support/FileWriting.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,6 +14,18 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <utility>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#else
+#include <QLockFile>
+#endif
 
 namespace {
 
@@ -21,6 +36,30 @@ const QString FileExtension = QStringLiteral(".json");
 // A copy is a few hundred bytes; anything much larger is no copy of ours.
 constexpr qint64 CopyByteLimit = 64 * 1024;
 constexpr int RgbMaximum = 0xFFFFFF;
+const QString LockSuffix = QStringLiteral(".lock");
+const QString TemporarySuffix = QStringLiteral(".new");
+const QString HeldText = QStringLiteral("another designer holds it");
+const QString LinkText = QStringLiteral("it is a symbolic link");
+const QString NotRegularText = QStringLiteral("it is not a regular file");
+constexpr int LockAttempts = 3;
+constexpr int NewNameAttempts = 100;
+
+QString LockFileOf(const QString& copyFile)
+{
+    return copyFile + LockSuffix;
+}
+
+QString TemporaryFileOf(const QString& copyFile)
+{
+    return copyFile + TemporarySuffix;
+}
+
+// Anything at all with that name, a dangling link included.
+bool IsEntry(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
 
 std::optional<RecoveryCopy> Refuse(QString* error, const QString& reason)
 {
@@ -45,6 +84,64 @@ QString StateFolderBase()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 #endif
 #endif
+}
+
+// A file that a restored theme may be saved to without asking: where the designer itself saves,
+// an absolute ".thm" path that holds a regular file or nothing yet.
+bool IsThemeFileToSaveTo(const QString& path)
+{
+    const QFileInfo info(path);
+    return QDir::isAbsolutePath(path) &&
+           info.suffix().compare(QLatin1String("thm"), Qt::CaseInsensitive) == 0 &&
+           !info.isSymLink() && (info.isFile() || !info.exists());
+}
+
+// The copy file's bytes, read without following a link at its name.
+std::optional<QByteArray> ReadCopyBytes(const QString& path, QString& error)
+{
+#ifdef Q_OS_UNIX
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        error = errno == ELOOP ? LinkText : qt_error_string(errno);
+        return std::nullopt;
+    }
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        error = file.errorString();
+        return std::nullopt;
+    }
+    struct stat status;
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        error = NotRegularText;
+        return std::nullopt;
+    }
+    QByteArray bytes = file.read(CopyByteLimit + 1);
+    if (bytes.size() > CopyByteLimit) {
+        error = QStringLiteral("the file is larger than %1 bytes").arg(CopyByteLimit);
+        return std::nullopt;
+    }
+    return bytes;
+#else
+    if (QFileInfo(path).isSymLink()) {
+        error = LinkText;
+        return std::nullopt;
+    }
+    const BoundedReadResult read = ReadWholeFile(path, CopyByteLimit);
+    if (!read) {
+        error = read.error;
+        return std::nullopt;
+    }
+    return read.bytes;
+#endif
+}
+
+RecoveryCopyHold NoHold(QString* error, const QString& reason)
+{
+    if (error)
+        *error = reason;
+    return {};
 }
 
 } // namespace
@@ -125,8 +222,11 @@ QStringList RecoveryCopyFiles(const QString& folder)
     QFileInfoList entries =
         QDir(folder).entryInfoList({FilePrefix + QStringLiteral("*") + FileExtension},
                                    QDir::Files | QDir::Hidden, QDir::NoSort);
+    // Copies kept in the same moment still come in one order.
     std::sort(entries.begin(), entries.end(), [](const QFileInfo& a, const QFileInfo& b) {
-        return a.lastModified() > b.lastModified();
+        const QDateTime aTime = a.lastModified();
+        const QDateTime bTime = b.lastModified();
+        return aTime != bTime ? aTime > bTime : a.fileName() > b.fileName();
     });
     QStringList files;
     for (const QFileInfo& entry : entries)
@@ -134,27 +234,185 @@ QStringList RecoveryCopyFiles(const QString& folder)
     return files;
 }
 
-QString NewRecoveryCopyFile(const QString& folder)
+#ifdef Q_OS_UNIX
+
+// A lock the kernel holds for the open lock file and drops with the process.
+struct RecoveryCopyHold::Lock
+{
+    explicit Lock(int descriptor) : descriptor(descriptor) {}
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+    ~Lock() { ::close(descriptor); }
+
+    int descriptor;
+};
+
+RecoveryCopyHold RecoveryCopyHold::Take(const QString& copyFile, QString* error)
+{
+    const QByteArray lockFile = QFile::encodeName(LockFileOf(copyFile));
+    // A lock file that its holder removed while this one opened it is no hold on the copy: the
+    // one that has the name now is tried again.
+    for (int attempt = 0; attempt < LockAttempts; ++attempt) {
+        const int descriptor =
+            ::open(lockFile.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (descriptor < 0)
+            return NoHold(error, qt_error_string(errno));
+        auto lock = std::make_unique<Lock>(descriptor);
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0)
+            return NoHold(error, errno == EWOULDBLOCK ? HeldText : qt_error_string(errno));
+        struct stat held;
+        struct stat named;
+        if (::fstat(descriptor, &held) == 0 && ::lstat(lockFile.constData(), &named) == 0 &&
+            held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+            RecoveryCopyHold hold;
+            hold.m_copyFile = copyFile;
+            hold.m_lock = std::move(lock);
+            return hold;
+        }
+    }
+    return NoHold(error, HeldText);
+}
+
+bool IsRecoveryCopyHeld(const QString& copyFile)
+{
+    const int descriptor = ::open(QFile::encodeName(LockFileOf(copyFile)).constData(),
+                                  O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    // Without a lock file nobody holds the copy; a lock file that cannot be looked at is taken
+    // for a hold, so that the copy is left alone.
+    if (descriptor < 0)
+        return errno != ENOENT;
+    const bool held = ::flock(descriptor, LOCK_SH | LOCK_NB) != 0;
+    ::close(descriptor);
+    return held;
+}
+
+#else
+
+struct RecoveryCopyHold::Lock
+{
+    explicit Lock(const QString& copyFile) : file(LockFileOf(copyFile))
+    {
+        file.setStaleLockTime(0);
+    }
+
+    QLockFile file;
+};
+
+RecoveryCopyHold RecoveryCopyHold::Take(const QString& copyFile, QString* error)
+{
+    auto lock = std::make_unique<Lock>(copyFile);
+    if (!lock->file.tryLock(0))
+        return NoHold(error, lock->file.error() == QLockFile::LockFailedError
+                                 ? HeldText
+                                 : QStringLiteral("its lock file cannot be made"));
+    RecoveryCopyHold hold;
+    hold.m_copyFile = copyFile;
+    hold.m_lock = std::move(lock);
+    return hold;
+}
+
+bool IsRecoveryCopyHeld(const QString& copyFile)
+{
+    return !RecoveryCopyHold::Take(copyFile).IsHeld();
+}
+
+#endif
+
+RecoveryCopyHold::RecoveryCopyHold() = default;
+
+// A hold that was moved from holds nothing and names no copy.
+RecoveryCopyHold::RecoveryCopyHold(RecoveryCopyHold&& other) noexcept
+    : m_copyFile(std::exchange(other.m_copyFile, {})), m_lock(std::move(other.m_lock))
+{}
+
+RecoveryCopyHold& RecoveryCopyHold::operator=(RecoveryCopyHold&& other) noexcept
+{
+    if (this != &other) {
+        m_lock = std::move(other.m_lock);
+        m_copyFile = std::exchange(other.m_copyFile, {});
+    }
+    return *this;
+}
+
+RecoveryCopyHold::~RecoveryCopyHold() = default;
+
+RecoveryCopyHold RecoveryCopyHold::TakeNew(const QString& folder, QString* error)
 {
     const QString stamp =
         QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmsszzz"));
-    QString path;
-    do {
+    QString reason = HeldText;
+    for (int attempt = 0; attempt < NewNameAttempts; ++attempt) {
         const QString tag = QString::number(QRandomGenerator::global()->bounded(0x10000), 16)
                                 .rightJustified(4, QLatin1Char('0'));
-        path = QDir(folder).filePath(FilePrefix + stamp + QLatin1Char('-') + tag + FileExtension);
-    } while (QFileInfo::exists(path));
-    return QDir::toNativeSeparators(path);
+        const QString path = QDir::toNativeSeparators(
+            QDir(folder).filePath(FilePrefix + stamp + QLatin1Char('-') + tag + FileExtension));
+        if (IsEntry(path))
+            continue;
+        RecoveryCopyHold hold = Take(path, &reason);
+        // Another designer may have picked the same name in the same moment.
+        if (hold.IsHeld() && !IsEntry(path))
+            return hold;
+        if (reason != HeldText)
+            break;
+    }
+    return NoHold(error, reason);
+}
+
+void RecoveryCopyHold::RemoveCopy()
+{
+    if (!IsHeld())
+        return;
+    QFile::remove(m_copyFile);
+    QFile::remove(TemporaryFileOf(m_copyFile));
+    QFile::remove(LockFileOf(m_copyFile));
+    m_lock.reset();
+    m_copyFile.clear();
 }
 
 RecoveryCopyReadResult ReadRecoveryCopy(const QString& path)
 {
     RecoveryCopyReadResult result;
-    const BoundedReadResult read = ReadWholeFile(path, CopyByteLimit);
-    if (!read) {
-        result.error = read.error;
+    const std::optional<QByteArray> bytes = ReadCopyBytes(path, result.error);
+    if (!bytes)
         return result;
+    result.copy = ParseRecoveryCopy(*bytes, &result.error);
+    if (result.copy && !result.copy->pathName.isEmpty() &&
+        !IsThemeFileToSaveTo(result.copy->pathName)) {
+        result.copy->pathName.clear();
+        result.copy->title = QCoreApplication::translate("CZQTesselThemeDesignerDoc", "Untitled");
     }
-    result.copy = ParseRecoveryCopy(read.bytes, &result.error);
     return result;
+}
+
+bool WriteRecoveryCopy(const QString& path, const RecoveryCopy& copy, QString* error)
+{
+    const auto failed = [error](const QString& reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    // What a write that never finished left behind goes first; a new file is made, never one
+    // opened through a link.
+    const QString temporary = TemporaryFileOf(path);
+    QFile::remove(temporary);
+    QFile file(temporary);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        return failed(file.errorString());
+    QString reason;
+    if (!WriteAndSync(file, FormatRecoveryCopy(copy), reason)) {
+        file.close();
+        QFile::remove(temporary);
+        return failed(reason);
+    }
+    file.close();
+    if (file.error() != QFileDevice::NoError) {
+        QFile::remove(temporary);
+        return failed(file.errorString());
+    }
+    // The rename replaces whatever has the copy's name, a link included, and follows nothing.
+    if (const FileWriteResult renamed = RenameReplacing(temporary, path); !renamed) {
+        QFile::remove(temporary);
+        return failed(renamed.error);
+    }
+    return true;
 }

@@ -3,11 +3,10 @@
 #include "model/CZQTesselThemeDesignerDoc.h"
 #include "model/RecoveryCopy.h"
 #include "support/CDiskObject.h"
-#include "support/FileWriting.h"
 #include "support/StatusLog.h"
 
 #include <QDateTime>
-#include <QFile>
+#include <QFileInfo>
 
 RecoveryKeeper::RecoveryKeeper(CZQTesselThemeDesignerDoc& document, const QString& folder,
                                QObject* parent)
@@ -36,18 +35,19 @@ RecoveryKeeper::RecoveryKeeper(CZQTesselThemeDesignerDoc& document, const QStrin
 RecoveryKeeper::~RecoveryKeeper()
 {
     WritePending();
+    LeaveBehind();
 }
 
 QStringList RecoveryKeeper::KeptCopies() const
 {
     QStringList copies = RecoveryCopyFiles(m_folder);
-    copies.removeAll(m_currentFile);
+    copies.removeIf([](const QString& file) { return IsRecoveryCopyHeld(file); });
     return copies;
 }
 
-void RecoveryKeeper::Adopt(const QString& file)
+void RecoveryKeeper::Adopt(RecoveryCopyHold hold)
 {
-    m_currentFile = file;
+    m_current = std::move(hold);
 }
 
 void RecoveryKeeper::WritePending()
@@ -68,34 +68,45 @@ void RecoveryKeeper::WriteCopy()
     m_timer.stop();
     if (!m_document.IsModified() || m_folder.isEmpty())
         return;
-    if (m_currentFile.isEmpty())
-        m_currentFile = NewRecoveryCopyFile(m_folder);
 
+    QString error;
+    CDiskObject disk;
+    if (!m_current.IsHeld()) {
+        if (disk.MakeDirectoryPath(m_folder))
+            m_current = RecoveryCopyHold::TakeNew(m_folder, &error);
+        else
+            error = disk.ErrorText();
+    }
     const RecoveryCopy copy{m_document.Title(),           m_document.PathName(),
                             m_document.IsBuiltInLoaded(), m_document.ThemeName(),
                             m_document.EditedColours(),   QDateTime::currentDateTime()};
-    CDiskObject disk;
-    FileWriteResult written;
-    if (!disk.MakeDirectoryPath(m_folder))
-        written.error = disk.ErrorText();
-    else
-        written = ReplaceFileContents(m_currentFile, FormatRecoveryCopy(copy));
-    if (!written) {
-        StatusLog::Global().WriteLine(QStringLiteral("Unable to keep a recovery copy in %1: %2")
-                                          .arg(m_currentFile, written.error));
-    }
+    const bool written =
+        m_current.IsHeld() && WriteRecoveryCopy(m_current.CopyFile(), copy, &error);
+    SetKeeping(written, error);
+}
+
+void RecoveryKeeper::SetKeeping(bool keeping, const QString& reason)
+{
+    if (keeping == m_keeping)
+        return;
+    m_keeping = keeping;
+    StatusLog::Global().WriteLine(keeping ? QStringLiteral("Unsaved changes are kept again.")
+                                          : QStringLiteral("Unsaved changes cannot be kept: ") +
+                                                reason);
+    emit KeepingChanged(keeping, keeping ? QString() : reason);
 }
 
 void RecoveryKeeper::Discard()
 {
     m_timer.stop();
-    if (!m_currentFile.isEmpty())
-        QFile::remove(m_currentFile);
-    m_currentFile.clear();
+    m_current.RemoveCopy();
 }
 
 void RecoveryKeeper::LeaveBehind()
 {
     m_timer.stop();
-    m_currentFile.clear();
+    // A copy that could never be written leaves no lock file behind either.
+    if (m_current.IsHeld() && !QFileInfo::exists(m_current.CopyFile()))
+        m_current.RemoveCopy();
+    m_current = {};
 }

@@ -30,6 +30,10 @@ void TestApplication::init()
 void TestApplication::cleanup()
 {
     delete CSplashWnd::Current();
+    // A case that failed half-way still ends its run, so that the next one starts afresh.
+    CZQTesselThemeDesignerApp& app = *static_cast<CZQTesselThemeDesignerApp*>(qApp);
+    if (app.MainFrame())
+        app.ExitInstance(0);
 }
 
 QString TestApplication::LogFolder() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -8,9 +9,12 @@
 #include <memory>
 
 class CZQTesselThemeDesignerApp;
+class QProcess;
 
-// The child process of killedDesignerKeepsItsChanges: with its argument it starts the designer,
-// picks two colours and waits to be killed; the exit status, or -1 without the argument.
+// The child process of the tests of killed designers: with its arguments (the test's folder, and
+// "other" for a colour of its own instead of the first two) it starts the designer, prints and
+// declines every question, picks colours, and waits to be killed once a copy of its changes is
+// kept; the exit status, or -1 without the arguments.
 int EditThenWait(CZQTesselThemeDesignerApp& app, int argc, char** argv);
 
 class TestApplication : public QObject
@@ -47,7 +51,12 @@ private slots:
     void killedDesignerKeepsItsChanges();
     void restoreQuestionAtStart_data();
     void restoreQuestionAtStart();
-    void damagedCopyIsIgnoredAndLogged();
+    void twoDesignersKeepTheirOwnCopies();
+    void copiesAreOfferedNewestFirst();
+    void statusBarSaysWhenChangesCannotBeKept_data();
+    void statusBarSaysWhenChangesCannotBeKept();
+    void unusableCopyIsIgnoredAndLogged_data();
+    void unusableCopyIsIgnoredAndLogged();
     void helpNeedsNoDisplay();
 
     // Splash window
@@ -69,6 +78,12 @@ private:
     QString LogFolder() const;
     QStringList LogMessages() const;
     QString WriteTheme(const QString& fileName);
+    // Starts the designer of EditThenWait with the further arguments and waits until it has kept
+    // its changes; false when it did not get that far. What it printed goes to output.
+    bool StartEditingDesigner(QProcess& child, QByteArray& output,
+                              const QStringList& arguments = {});
+    // Kills it with SIGKILL; false when it did not end so.
+    static bool KillDesigner(QProcess& child);
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
