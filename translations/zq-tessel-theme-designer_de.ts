@@ -368,6 +368,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Save As</source>
         <translation>Speichern unter</translation>
     </message>
+    <message>
+        <source>Unable to open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>its first line has %1 fields; a theme needs %2</source>
+        <translation>ihre erste Zeile hat %1 Felder; ein Design braucht %2</translation>
+    </message>
 </context>
 <context>
     <name>CZQTesselThemeDesignerView</name>

@@ -48,10 +48,11 @@ CLeftView::CLeftView(CZQTesselThemeDesignerDoc& document, std::function<QString(
 bool CLeftView::FillThemeList()
 {
     CMFCSortListCtrl& list = ListCtrl();
-    m_filling = true;
+    ++m_rebuilds;
+    m_quiet = true;
     list.Clear();
     list.SetColumns({NameHeader(), TypeHeader()});
-    m_filling = false;
+    m_quiet = false;
 
     const QString directory = m_themeDirectory ? m_themeDirectory() : QString();
     if (directory.isEmpty())
@@ -100,9 +101,9 @@ void CLeftView::OnUpdate(CZQTesselThemeDesignerDoc::View leaveOut)
         FillThemeList();
 }
 
-void CLeftView::OnSelectionChanged(const QItemSelection& selected)
+void CLeftView::OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
-    if (m_filling)
+    if (m_quiet)
         return;
     QList<int> rows;
     for (const QItemSelectionRange& range : selected) {
@@ -118,13 +119,32 @@ void CLeftView::OnSelectionChanged(const QItemSelection& selected)
         choices.append({ListCtrl().Text(row, 1) == CMFCSortListCtrl::InternalType(),
                         ListCtrl().Text(row, 0), ListCtrl().FilePath(row)});
     }
-    for (const RowChoice& choice : choices) {
+    const int rebuildsBefore = m_rebuilds;
+    bool loaded = false;
+    QItemSelection failed;
+    for (int i = 0; i < choices.size(); ++i) {
+        const RowChoice& choice = choices.at(i);
         // The file that was listed, even where its extension is not spelt ".thm".
-        if (choice.builtIn)
+        if (choice.builtIn) {
             m_document.SelectBuiltInTheme(choice.name);
-        else
-            m_document.OnOpenDocument(choice.filePath);
+            loaded = true;
+        } else if (m_document.OnOpenDocument(choice.filePath)) {
+            loaded = true;
+        } else {
+            const QModelIndex index = ListCtrl().model()->index(rows.at(i), 0);
+            failed.select(index, index);
+        }
     }
+    // A row whose file could not be opened does not stay selected: the selection keeps showing
+    // the theme on screen. A rebuild on the way has cleared the selection already.
+    if (failed.isEmpty() || m_rebuilds != rebuildsBefore)
+        return;
+    m_quiet = true;
+    QItemSelectionModel* selection = ListCtrl().selectionModel();
+    selection->select(failed, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    if (!loaded)
+        selection->select(deselected, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    m_quiet = false;
 }
 
 void CLeftView::OnHeaderClicked(int column, Qt::SortOrder order)

@@ -48,12 +48,14 @@ public slots:
 
 private:
     void OnUpdate(CZQTesselThemeDesignerDoc::View leaveOut);
-    void OnSelectionChanged(const QItemSelection& selected);
+    void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
     void OnHeaderClicked(int column, Qt::SortOrder order);
     void OnContextMenu(const QPoint& position);
 
     CZQTesselThemeDesignerDoc& m_document;
     std::function<QString()> m_themeDirectory;
     QAction* m_deleteAction;
-    bool m_filling = false;
+    // Set while the list changes its rows or selection itself, which loads nothing.
+    bool m_quiet = false;
+    int m_rebuilds = 0;
 };

@@ -12,7 +12,11 @@
 void MessageBoxLinkPrompts::Warn(const QString& text)
 {
     QApplication::beep();
-    QMessageBox::warning(m_owner, QGuiApplication::applicationDisplayName(), text);
+    QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), text,
+                    QMessageBox::Ok, m_owner);
+    // As every message box of the program: the text is shown as typed, never as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 QString LinkFailureReason(int code)

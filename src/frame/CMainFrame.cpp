@@ -10,6 +10,7 @@
 #include "resources/icons/ToolbarIcons.h"
 #include "shell/ProgramSettings.h"
 #include "support/CDiskObject.h"
+#include "support/StatusLog.h"
 #include "upload_ui/UploadCommands.h"
 
 #include <QAction>
@@ -354,6 +355,15 @@ void CMainFrame::ConnectDocument()
             &CMainFrame::UpdateCommandStates);
     connect(&m_document, &CZQTesselThemeDesignerDoc::RecentFilesChanged, this,
             &CMainFrame::UpdateRecentFiles);
+    // Shown until the next status tip replaces it: a failed open changes nothing else.
+    connect(&m_document, &CZQTesselThemeDesignerDoc::OpenFailed, this,
+            [this](const QString& shown, const QString& logged) {
+                StatusLog::Global().WriteLine(logged);
+                statusBar()->showMessage(shown);
+            });
+    // Other windows on the same profile add their files too.
+    connect(m_fileMenu, &QMenu::aboutToShow, &m_document,
+            &CZQTesselThemeDesignerDoc::ReloadRecentFiles);
     UpdateTitle();
     UpdateCommandStates();
     UpdateRecentFiles();

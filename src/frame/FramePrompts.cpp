@@ -18,6 +18,8 @@ public:
     YesNoQuestion(const QString& caption, const QString& text)
         : QMessageBox(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No)
     {
+        // Names from files are shown as typed: markup in one must not dress up the question.
+        setTextFormat(Qt::PlainText);
         setDefaultButton(QMessageBox::Yes);
         setWindowFlag(Qt::WindowCloseButtonHint, false);
     }
@@ -40,6 +42,7 @@ protected:
 void DialogPrompts::Warn(const QString& caption, const QString& text)
 {
     QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

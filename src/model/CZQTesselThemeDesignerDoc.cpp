@@ -33,6 +33,10 @@ const char* const ChooseUploadThemeText = QT_TRANSLATE_NOOP(
     "CZQTesselThemeDesignerDoc", "%1 carries two themes. Which one do you want to open?");
 const char* const OpenCaption = QT_TRANSLATE_NOOP("CZQTesselThemeDesignerDoc", "Open");
 const char* const SaveAsCaption = QT_TRANSLATE_NOOP("CZQTesselThemeDesignerDoc", "Save As");
+const char* const CannotOpenText =
+    QT_TRANSLATE_NOOP("CZQTesselThemeDesignerDoc", "Unable to open %1: %2");
+const char* const TooFewFieldsText = QT_TRANSLATE_NOOP(
+    "CZQTesselThemeDesignerDoc", "its first line has %1 fields; a theme needs %2");
 
 // A text of the document's questions and dialogs in the user's language.
 QString Tr(const char* text)
@@ -103,7 +107,8 @@ bool CZQTesselThemeDesignerDoc::OnFileNew()
 bool CZQTesselThemeDesignerDoc::OpenDocumentFile(const QString& path)
 {
     // The prompt runs once here; the read itself must not ask a second time.
-    if (!SaveModified() || ReadDocument(path) != ReadOutcome::Read)
+    const SaveAnswer answer = AskToSave();
+    if (!answer.goOn || ReadDocument(path, answer.leaving) != ReadOutcome::Read)
         return false;
     emit InitialUpdateRequested();
     return true;
@@ -124,26 +129,31 @@ bool CZQTesselThemeDesignerDoc::OnNewDocument()
 
 bool CZQTesselThemeDesignerDoc::OnOpenDocument(const QString& path, bool* cancelled)
 {
-    if (m_modified)
-        SaveModified();
-    const ReadOutcome outcome = ReadDocument(path);
+    const Leaving leaving = m_modified ? AskToSave().leaving : Leaving::Nothing;
+    const ReadOutcome outcome = ReadDocument(path, leaving);
     if (cancelled)
         *cancelled = outcome == ReadOutcome::Cancelled;
     return outcome == ReadOutcome::Read;
 }
 
-CZQTesselThemeDesignerDoc::ReadOutcome CZQTesselThemeDesignerDoc::ReadDocument(const QString& path)
+// Nothing of the document changes before the file has been read: a file that cannot be read
+// leaves the edited theme, its flags and the checks' verdict as they were.
+CZQTesselThemeDesignerDoc::ReadOutcome CZQTesselThemeDesignerDoc::ReadDocument(const QString& path,
+                                                                               Leaving leaving)
 {
     if (m_uploadFileReader) {
         if (const std::optional<OfferedThemes> offered = m_uploadFileReader(path))
-            return OpenOfferedTheme(path, *offered);
+            return OpenOfferedTheme(path, *offered, leaving);
     }
 
-    SetThemeValid(false);
     const ThemeFileReadResult read = ReadThemeFile(path);
-    if (!read)
+    if (!read) {
+        ReportOpenFailure(path, read);
         return ReadOutcome::Failed;
+    }
 
+    Leave(leaving);
+    SetThemeValid(false);
     m_editedColours = read.colours;
     m_builtInLoaded = false;
     m_themeName.clear();
@@ -157,7 +167,8 @@ CZQTesselThemeDesignerDoc::ReadOutcome CZQTesselThemeDesignerDoc::ReadDocument(c
 
 // The chosen theme becomes an unsaved theme of its own name: saving it asks for a theme file.
 CZQTesselThemeDesignerDoc::ReadOutcome
-CZQTesselThemeDesignerDoc::OpenOfferedTheme(const QString& path, const OfferedThemes& offered)
+CZQTesselThemeDesignerDoc::OpenOfferedTheme(const QString& path, const OfferedThemes& offered,
+                                            Leaving leaving)
 {
     if (offered.themes.isEmpty()) {
         Prompts().Warn(ApplicationName, offered.error);
@@ -173,6 +184,7 @@ CZQTesselThemeDesignerDoc::OpenOfferedTheme(const QString& path, const OfferedTh
         return ReadOutcome::Cancelled;
 
     const OfferedTheme& theme = offered.themes.at(chosen);
+    Leave(leaving);
     SetThemeValid(false);
     m_editedColours = theme.colours;
     m_builtInLoaded = false;
@@ -200,31 +212,59 @@ bool CZQTesselThemeDesignerDoc::OnSaveDocument(const QString& path)
     return true;
 }
 
+void CZQTesselThemeDesignerDoc::ReportOpenFailure(const QString& path,
+                                                  const ThemeFileReadResult& read)
+{
+    const bool tooFewFields = read.status == ThemeFileReadResult::Status::TooFewFields;
+    const auto message = [&](const QString& form, const QString& fieldsForm) {
+        const QString reason =
+            tooFewFields ? fieldsForm.arg(read.fieldCount).arg(ThemeLineFieldCount) : read.error;
+        return form.arg(QDir::toNativeSeparators(path), reason);
+    };
+    emit OpenFailed(message(Tr(CannotOpenText), Tr(TooFewFieldsText)),
+                    message(QLatin1String(CannotOpenText), QLatin1String(TooFewFieldsText)));
+}
+
 bool CZQTesselThemeDesignerDoc::SaveModified()
+{
+    const SaveAnswer answer = AskToSave();
+    Leave(answer.leaving);
+    return answer.goOn;
+}
+
+CZQTesselThemeDesignerDoc::SaveAnswer CZQTesselThemeDesignerDoc::AskToSave()
 {
     if (!m_themeValid) {
         Prompts().Warn(InvalidThemeCaption, Tr(InvalidThemeText));
-        if (m_modified)
-            emit UnsavedChangesLeft();
-        return true;
+        return {true, m_modified ? Leaving::Unsaved : Leaving::Nothing};
     }
     if (!m_modified)
-        return true;
+        return {};
 
     if (m_builtInLoaded) {
         if (!Prompts().AskYesNo(ApplicationName, Tr(SaveChangesText).arg(Tr(BuiltInThemeWording))))
-            emit ChangesDiscarded();
-        else if (!OnFileSaveAs())
-            emit UnsavedChangesLeft();
-        return true;
+            return {true, Leaving::Discarded};
+        return {true, OnFileSaveAs() ? Leaving::Nothing : Leaving::Unsaved};
     }
 
     const QString name = m_title.isEmpty() ? Tr(UntitledWording) : m_title;
-    if (!Prompts().AskYesNo(ApplicationName, Tr(SaveChangesText).arg(name))) {
+    if (!Prompts().AskYesNo(ApplicationName, Tr(SaveChangesText).arg(name)))
+        return {true, Leaving::Discarded};
+    return {DoFileSave(), Leaving::Nothing};
+}
+
+void CZQTesselThemeDesignerDoc::Leave(Leaving leaving)
+{
+    switch (leaving) {
+    case Leaving::Discarded:
         emit ChangesDiscarded();
-        return true;
+        break;
+    case Leaving::Unsaved:
+        emit UnsavedChangesLeft();
+        break;
+    case Leaving::Nothing:
+        break;
     }
-    return DoFileSave();
 }
 
 bool CZQTesselThemeDesignerDoc::DoFileSave()
@@ -237,23 +277,22 @@ bool CZQTesselThemeDesignerDoc::DoFileSave()
 
 void CZQTesselThemeDesignerDoc::OnFileOpen()
 {
-    if (m_modified)
-        SaveModified();
+    // A cancelled dialog, like a failed open, leaves the changes as they were.
+    const Leaving leaving = m_modified ? AskToSave().leaving : Leaving::Nothing;
     const QString path = Prompts().ChooseFileToOpen(DialogRequest(Tr(OpenCaption)));
     if (!path.isEmpty())
-        OpenChosenFile(path);
+        OpenChosenFile(path, leaving);
 }
 
 void CZQTesselThemeDesignerDoc::OpenDroppedFile(const QString& path)
 {
-    if (m_modified)
-        SaveModified();
-    OpenChosenFile(path);
+    const Leaving leaving = m_modified ? AskToSave().leaving : Leaving::Nothing;
+    OpenChosenFile(path, leaving);
 }
 
-void CZQTesselThemeDesignerDoc::OpenChosenFile(const QString& path)
+void CZQTesselThemeDesignerDoc::OpenChosenFile(const QString& path, Leaving leaving)
 {
-    if (ReadDocument(path) == ReadOutcome::Read)
+    if (ReadDocument(path, leaving) == ReadOutcome::Read)
         emit InitialUpdateRequested();
 }
 
@@ -414,6 +453,12 @@ void CZQTesselThemeDesignerDoc::RemoveRecentFile(int index)
 {
     m_recentFiles.Remove(index);
     emit RecentFilesChanged();
+}
+
+void CZQTesselThemeDesignerDoc::ReloadRecentFiles()
+{
+    if (m_recentFiles.Reload())
+        emit RecentFilesChanged();
 }
 
 void CZQTesselThemeDesignerDoc::StoreColour(int role, ColourValue colour)

@@ -12,6 +12,8 @@
 
 #include <functional>
 
+struct ThemeFileReadResult;
+
 // The single document: the built-in theme table, the edited theme with its flags and undo
 // history, the file commands and the prompt before the edited theme is discarded. Views listen to
 // its signals; whatever it asks of the user goes through DocumentPrompts.
@@ -100,6 +102,8 @@ public:
 
     const RecentFileList& RecentFiles() const { return m_recentFiles; }
     void RemoveRecentFile(int index);
+    // Takes in the entries other windows stored since.
+    void ReloadRecentFiles();
 
 signals:
     void UpdateRequested(CZQTesselThemeDesignerDoc::View leaveOut);
@@ -115,11 +119,15 @@ signals:
     void EditedColoursChanged();
     // The edited colours were written to a theme file.
     void Saved();
-    // The user answered No to the save question: the changes are to go.
+    // The user answered No to the save question and the pending action went on: the changes
+    // are to go.
     void ChangesDiscarded();
     // A pending action goes on past changes that were neither saved nor discarded by the user:
     // the theme was invalid, or Save As was cancelled or failed.
     void UnsavedChangesLeft();
+    // A file could not be opened and the document stayed as it was. Both texts name the file and
+    // the reason: shown in the user's language, logged in English.
+    void OpenFailed(const QString& shown, const QString& logged);
 
 private:
     struct CommandStates
@@ -139,9 +147,29 @@ private:
         Cancelled,
     };
 
-    ReadOutcome ReadDocument(const QString& path);
-    ReadOutcome OpenOfferedTheme(const QString& path, const OfferedThemes& offered);
-    void OpenChosenFile(const QString& path);
+    // What becomes of unsaved changes once the pending action replaces them.
+    enum class Leaving
+    {
+        Nothing,
+        Discarded,
+        Unsaved,
+    };
+
+    struct SaveAnswer
+    {
+        bool goOn = true;
+        Leaving leaving = Leaving::Nothing;
+    };
+
+    // The save question without its consequence for the changes, which an open settles only
+    // once the file has been read: a failed open keeps them as they were.
+    SaveAnswer AskToSave();
+    void Leave(Leaving leaving);
+    ReadOutcome ReadDocument(const QString& path, Leaving leaving);
+    ReadOutcome OpenOfferedTheme(const QString& path, const OfferedThemes& offered,
+                                 Leaving leaving);
+    void ReportOpenFailure(const QString& path, const ThemeFileReadResult& read);
+    void OpenChosenFile(const QString& path, Leaving leaving);
     bool DoFileSave();
     bool SaveAsThroughDialog();
     void LoadTableSlot(int slot);

@@ -33,6 +33,8 @@ void WidgetUploadPrompts::ShowMessage(QWidget* parent, const QString& caption, c
                                       UploadResult::Icon icon)
 {
     QMessageBox box(MessageBoxIcon(icon), caption, text, QMessageBox::Ok, parent);
+    // The messages name themes and files, whose names may hold markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -87,6 +88,10 @@ private slots:
     void openReadsFileAndClearsHistory();
     void openDialogAsksInThemeDirectory();
     void openingIncompleteFileChangesNothing();
+    void failedOpenLeavesChangesAsTheyWere_data();
+    void failedOpenLeavesChangesAsTheyWere();
+    void openThatGoesThroughGivesUpChanges_data();
+    void openThatGoesThroughGivesUpChanges();
     void openingNamedFileAsksOnce();
 
     void saveAsCompletesName_data();
@@ -509,6 +514,7 @@ void TestDocument::openingIncompleteFileChangesNothing()
         file.write(line.toLatin1());
     }
     m_prompts->files = {path};
+    QSignalSpy failures(m_doc.get(), &Doc::OpenFailed);
 
     m_doc->OnFileOpen();
     QCOMPARE(m_prompts->asked, QStringList{QStringLiteral("open|Open")});
@@ -519,11 +525,126 @@ void TestDocument::openingIncompleteFileChangesNothing()
     QCOMPARE(m_doc->UndoCount(), 1);
     QCOMPARE(m_doc->SelectedRole(), 6);
     QVERIFY(m_updates.isEmpty());
-    QVERIFY(!m_doc->IsThemeValid());
-    QVERIFY(!m_doc->CanSave());
-    QVERIFY(!m_doc->CanSaveAs());
+    // The checks' verdict on the colours on screen stands: they may still be saved.
+    QVERIFY(m_doc->IsThemeValid());
+    QVERIFY(m_doc->CanSaveAs());
     QVERIFY(m_doc->RecentFiles().Entries().isEmpty());
-    QVERIFY(!m_doc->OnOpenDocument(m_dir->filePath(QStringLiteral("Missing.thm"))));
+    QCOMPARE(failures.size(), 1);
+    const QString told =
+        QStringLiteral("Unable to open %1: its first line has 65 fields; a theme needs 66")
+            .arg(QDir::toNativeSeparators(path));
+    QCOMPARE(failures.first(), (QVariantList{told, told}));
+
+    const QString missing = m_dir->filePath(QStringLiteral("Missing.thm"));
+    QVERIFY(!m_doc->OnOpenDocument(missing));
+    QCOMPARE(failures.size(), 2);
+    QCOMPARE(failures.last().first().toString(),
+             QStringLiteral("Unable to open %1: No such file or directory")
+                 .arg(QDir::toNativeSeparators(missing)));
+    QVERIFY(m_doc->IsThemeValid());
+}
+
+void TestDocument::failedOpenLeavesChangesAsTheyWere_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("builtIn");
+    for (const char* way : {"list", "named", "open", "open cancelled", "drop"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, file theme, No").arg(way))) << way << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, built-in, Save As cancelled").arg(way)))
+            << way << true;
+    }
+}
+
+// Whatever the user answered, the changes are only given up when the open goes through: a
+// recovery copy that keeps them must not be told to go, nor be left for a new one.
+void TestDocument::failedOpenLeavesChangesAsTheyWere()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, builtIn);
+    if (builtIn) {
+        m_doc->SetSelectedRole(4);
+        QVERIFY(m_doc->SetColour(4, 0x0A0B0C));
+        m_doc->SetModifiedFlag(true);
+        m_updates.clear();
+        // Yes, then a cancelled Save As.
+        m_prompts->answers = {true};
+    } else {
+        QVERIFY(!OpenModifiedFileTheme().isEmpty());
+        m_prompts->answers = {false};
+    }
+    const ThemeColours colours = m_doc->EditedColours();
+    const QString title = m_doc->Title();
+    const QString path = m_doc->PathName();
+    const QString broken = m_dir->filePath(QStringLiteral("Broken.thm"));
+    QVERIFY(TestHelpers::WriteBytes(broken, TestHelpers::ThemeLineWithFields(65)));
+    QSignalSpy discarded(m_doc.get(), &Doc::ChangesDiscarded);
+    QSignalSpy left(m_doc.get(), &Doc::UnsavedChangesLeft);
+    QSignalSpy initial(m_doc.get(), &Doc::InitialUpdateRequested);
+    QSignalSpy failures(m_doc.get(), &Doc::OpenFailed);
+
+    if (way == QLatin1String("list"))
+        QVERIFY(!m_doc->OnOpenDocument(broken));
+    else if (way == QLatin1String("named"))
+        QVERIFY(!m_doc->OpenDocumentFile(broken));
+    else if (way == QLatin1String("drop"))
+        m_doc->OpenDroppedFile(broken);
+    else {
+        // A cancelled Save As takes the first answer of the file dialogs.
+        if (builtIn)
+            m_prompts->files << QString();
+        m_prompts->files << (way == QLatin1String("open") ? broken : QString());
+        m_doc->OnFileOpen();
+    }
+
+    QCOMPARE(m_prompts->asked.first(),
+             builtIn ? AskSaveTheme
+                     : QStringLiteral("ask|ZQTesselThemeDesigner|Save changes to Reef.thm?"));
+    QVERIFY(discarded.isEmpty());
+    QVERIFY(left.isEmpty());
+    QVERIFY(initial.isEmpty());
+    QVERIFY(m_updates.isEmpty());
+    QCOMPARE(failures.size(), way == QLatin1String("open cancelled") ? 0 : 1);
+    QCOMPARE(m_doc->EditedColours(), colours);
+    QCOMPARE(m_doc->Title(), title);
+    QCOMPARE(m_doc->PathName(), path);
+    QCOMPARE(m_doc->IsBuiltInLoaded(), builtIn);
+    QVERIFY(m_doc->IsModified());
+    QVERIFY(m_doc->IsThemeValid());
+    QCOMPARE(m_doc->UndoCount(), 1);
+    QCOMPARE(m_doc->SelectedRole(), builtIn ? 4 : 2);
+    QCOMPARE(m_doc->CanSave(), !builtIn);
+}
+
+// Once the open goes through, the answer takes effect, before the colours are replaced.
+void TestDocument::openThatGoesThroughGivesUpChanges_data()
+{
+    QTest::addColumn<bool>("builtIn");
+    QTest::newRow("file theme, No discards") << false;
+    QTest::newRow("built-in, Save As cancelled leaves them") << true;
+}
+
+void TestDocument::openThatGoesThroughGivesUpChanges()
+{
+    QFETCH(bool, builtIn);
+    if (builtIn) {
+        QVERIFY(m_doc->SetColour(4, 0x0A0B0C));
+        m_doc->SetModifiedFlag(true);
+        m_prompts->answers = {true};
+    } else {
+        QVERIFY(!OpenModifiedFileTheme().isEmpty());
+        m_prompts->answers = {false};
+    }
+    const ThemeColours edited = m_doc->EditedColours();
+    QList<ThemeColours> seenBy;
+    const auto see = [&] { seenBy.append(m_doc->EditedColours()); };
+    connect(m_doc.get(), &Doc::ChangesDiscarded, this, see);
+    connect(m_doc.get(), &Doc::UnsavedChangesLeft, this, see);
+    QSignalSpy discarded(m_doc.get(), &Doc::ChangesDiscarded);
+
+    QVERIFY(m_doc->OnOpenDocument(ThemeFile(QStringLiteral("Kelp.thm"), Colours(3))));
+    QCOMPARE(seenBy, QList<ThemeColours>{edited});
+    QCOMPARE(discarded.size(), builtIn ? 0 : 1);
+    QCOMPARE(m_doc->EditedColours(), Colours(3));
 }
 
 void TestDocument::openingNamedFileAsksOnce()

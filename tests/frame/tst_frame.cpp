@@ -9,11 +9,14 @@
 #include "frame/CustomizeDialog.h"
 #include "frame/FramePrompts.h"
 #include "model/CZQTesselThemeDesignerDoc.h"
+#include "model/RecoveryCopy.h"
+#include "model/RecoveryKeeper.h"
 #include "model/ThemeFile.h"
 #include "resources/ResourceIds.h"
 #include "shell/CRegistryStringValue.h"
 #include "shell/ProgramSettings.h"
 #include "shell/SettingsLocation.h"
+#include "support/StatusLog.h"
 #include "upload_ui/CUploadGenerate.h"
 #include "upload_ui/UploadCommands.h"
 
@@ -37,6 +40,8 @@
 
 #include <functional>
 #include <memory>
+
+#include <sys/stat.h>
 
 using Doc = CZQTesselThemeDesignerDoc;
 
@@ -134,6 +139,12 @@ private slots:
     void saveRules();
     void undoRedoFollowHistory();
     void recentFilesInFileMenu();
+    void recentFilesOfOtherWindowsShowInFileMenu();
+    void recentEntryThatCannotBeReadStays_data();
+    void recentEntryThatCannotBeReadStays();
+
+    void failedOpenChangesNothing_data();
+    void failedOpenChangesNothing();
 
     void lookWrittenAtFirstStart();
     void storedLook_data();
@@ -163,7 +174,11 @@ private:
     QString ThemePath(const QString& fileName) const;
     bool WriteTheme(const QString& fileName);
     bool OpenValidFile(const QString& fileName);
+    // Something in the folder that cannot be opened as a theme: "65 fields", "FIFO" or "directory".
+    QString Unreadable(const QString& kind, const QString& folder);
     QStringList ListedNames();
+    void ClickListed(const QString& name);
+    QStringList SelectedNames();
     QVariant Stored(const QString& key) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -222,6 +237,35 @@ bool TestFrame::WriteTheme(const QString& fileName)
 bool TestFrame::OpenValidFile(const QString& fileName)
 {
     return m_document->OpenDocumentFile(ThemePath(fileName)) && m_document->IsThemeValid();
+}
+
+QString TestFrame::Unreadable(const QString& kind, const QString& folder)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("Broken.thm"));
+    if (kind == QLatin1String("65 fields"))
+        return TestHelpers::WriteBytes(path, TestHelpers::ThemeLineWithFields(65)) ? path
+                                                                                   : QString();
+    if (kind == QLatin1String("FIFO"))
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
+    return QDir(folder).mkdir(QStringLiteral("Broken.thm")) ? path : QString();
+}
+
+void TestFrame::ClickListed(const QString& name)
+{
+    CMFCSortListCtrl& list = m_frame->ThemeList().ListCtrl();
+    const int row = int(ListedNames().indexOf(name));
+    QVERIFY2(row >= 0, qPrintable(name));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                      list.visualRect(list.model()->index(row, 0)).center());
+}
+
+QStringList TestFrame::SelectedNames()
+{
+    const CMFCSortListCtrl& list = m_frame->ThemeList().ListCtrl();
+    QStringList names;
+    for (int row : list.SelectedRows())
+        names << list.Text(row, 0);
+    return names;
 }
 
 QStringList TestFrame::ListedNames()
@@ -554,6 +598,156 @@ void TestFrame::recentFilesInFileMenu()
     QVERIFY(QFile::remove(ThemePath(QStringLiteral("Day.thm"))));
     m_frame->Action(Ids::FileRecentFirst + 1)->trigger();
     QCOMPARE(m_document->RecentFiles().Entries(), QStringList{ThemePath("Night.thm")});
+}
+
+// Another designer on the same profile opened a file: this window's menu offers it too, after
+// this window's own entries were kept beside it.
+void TestFrame::recentFilesOfOtherWindowsShowInFileMenu()
+{
+    QVERIFY(WriteTheme(QStringLiteral("Night.thm")));
+    QVERIFY(CreateFrame());
+    QVERIFY(OpenValidFile(QStringLiteral("Night.thm")));
+    const QString other = ThemePath(QStringLiteral("Other.thm"));
+    QVERIFY(WriteRecentFiles({other, ThemePath(QStringLiteral("Night.thm"))}, 4));
+
+    QMenu* file = m_frame->menuBar()->actions().first()->menu();
+    emit file->aboutToShow();
+    QCOMPARE(m_frame->Action(Ids::FileRecentFirst)->text(),
+             "&1 " + QDir::toNativeSeparators(other));
+    QCOMPARE(m_frame->Action(Ids::FileRecentFirst + 1)->text(),
+             "&2 " + QDir::toNativeSeparators(ThemePath(QStringLiteral("Night.thm"))));
+}
+
+void TestFrame::recentEntryThatCannotBeReadStays_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("stays");
+    QTest::newRow("65 fields") << "65 fields" << true;
+    QTest::newRow("FIFO") << "FIFO" << true;
+    QTest::newRow("directory") << "directory" << true;
+    QTest::newRow("gone") << "gone" << false;
+}
+
+// Only an entry whose file no longer exists is dropped: one that cannot be read now may be read
+// later.
+void TestFrame::recentEntryThatCannotBeReadStays()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, stays);
+    QVERIFY(WriteTheme(QStringLiteral("Night.thm")));
+    const QString entry = kind == QLatin1String("gone")
+                              ? m_dir->filePath(QStringLiteral("Gone.thm"))
+                              : Unreadable(kind, m_dir->path());
+    QVERIFY(!entry.isEmpty());
+    const QString night = ThemePath(QStringLiteral("Night.thm"));
+    QVERIFY(WriteRecentFiles({entry, night}, 4));
+    m_document = std::make_unique<Doc>();
+    m_document->OnNewDocument();
+    QVERIFY(CreateFrame());
+
+    m_frame->Action(Ids::FileRecentFirst)->trigger();
+    const QStringList expected = stays ? QStringList{entry, night} : QStringList{night};
+    QCOMPARE(m_document->RecentFiles().Entries(), expected);
+    QCOMPARE(ReadRecentFiles(4), expected);
+    QCOMPARE(m_document->Title(), QStringLiteral("ZQ Smart"));
+}
+
+void TestFrame::failedOpenChangesNothing_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    const QString fields = QStringLiteral("its first line has 65 fields; a theme needs 66");
+    const QString notRegular = QStringLiteral("not a regular file");
+    QTest::newRow("theme list, 65 fields") << "list"
+                                           << "65 fields" << fields;
+    QTest::newRow("recent file, FIFO") << "recent"
+                                       << "FIFO" << notRegular;
+    QTest::newRow("recent file, 65 fields") << "recent"
+                                            << "65 fields" << fields;
+    QTest::newRow("File Open, 65 fields") << "open"
+                                          << "65 fields" << fields;
+    QTest::newRow("File Open, FIFO") << "open"
+                                     << "FIFO" << notRegular;
+    QTest::newRow("File Open, directory") << "open"
+                                          << "directory" << notRegular;
+}
+
+// The user edits a theme and answers No to the save question of an open that then fails: the
+// edits stay on screen and stay savable, and their recovery copy stays, whichever way the file
+// was chosen. The status bar and the log say what could not be opened and why.
+void TestFrame::failedOpenChangesNothing()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+
+    const QString logFolder = TestHelpers::MakeFolderIn(*m_dir, QStringLiteral("log"));
+    StatusLog::Global().StartIn(logFolder);
+    const QString stateFolder = TestHelpers::MakeFolderIn(*m_dir, QStringLiteral("state"));
+    RecoveryKeeper keeper(*m_document, stateFolder);
+    QVERIFY(WriteTheme(QStringLiteral("Night.thm")));
+    const QString broken =
+        Unreadable(kind, way == QLatin1String("list") ? m_themeDirectory : m_dir->path());
+    QVERIFY(!broken.isEmpty());
+    QVERIFY(CreateFrame());
+
+    ClickListed(QStringLiteral("Night"));
+    QCOMPARE(m_document->Title(), QStringLiteral("Night.thm"));
+    QVERIFY(m_document->SetColour(2, 0x0000ff));
+    m_document->SetModifiedFlag(true);
+    QVERIFY(m_document->IsThemeValid());
+    keeper.WritePending();
+    const QStringList copies = RecoveryCopyFiles(stateFolder);
+    QCOMPARE(copies.size(), 1);
+    const QByteArray copy = TestHelpers::ReadBytes(copies.first());
+    const ThemeColours colours = m_document->EditedColours();
+    QVERIFY(WriteRecentFiles({broken, ThemePath(QStringLiteral("Night.thm"))}, 4));
+    m_document->ReloadRecentFiles();
+    m_prompts.asked.clear();
+
+    m_prompts.answers = {false};
+    if (way == QLatin1String("list")) {
+        ClickListed(QStringLiteral("Broken"));
+    } else if (way == QLatin1String("recent")) {
+        m_frame->Action(Ids::FileRecentFirst)->trigger();
+    } else {
+        m_prompts.files = {broken};
+        m_frame->Action(Ids::FileOpen)->trigger();
+    }
+    keeper.WritePending();
+
+    QStringList asked{QStringLiteral("ask|ZQTesselThemeDesigner|Save changes to Night.thm?")};
+    if (way == QLatin1String("open"))
+        asked << QStringLiteral("open|Open");
+    QCOMPARE(m_prompts.asked, asked);
+    QCOMPARE(m_document->EditedColours(), colours);
+    QCOMPARE(m_frame->windowTitle(), QStringLiteral("Night.thm - ZQ Tessel Theme Designer"));
+    QCOMPARE(m_document->PathName(), ThemePath(QStringLiteral("Night.thm")));
+    QVERIFY(m_document->IsModified());
+    QCOMPARE(m_document->UndoCount(), 1);
+    QVERIFY(m_document->IsThemeValid());
+    QVERIFY(m_frame->Action(Ids::FileSave)->isEnabled());
+    QVERIFY(m_frame->Action(Ids::FileSaveAs)->isEnabled());
+    QCOMPARE(SelectedNames(), QStringList{QStringLiteral("Night")});
+    QCOMPARE(RecoveryCopyFiles(stateFolder), copies);
+    QCOMPARE(TestHelpers::ReadBytes(copies.first()), copy);
+
+    const QString message =
+        QStringLiteral("Unable to open %1: %2").arg(QDir::toNativeSeparators(broken), reason);
+    QCOMPARE(m_frame->statusBar()->currentMessage(), message);
+    const QString logged =
+        QString::fromLatin1(TestHelpers::ReadBytes(StatusLog::Global().LogPath()));
+    StatusLog::Global().SetEnabled(false);
+    QVERIFY2(logged.contains(message + QStringLiteral("\r\n")), qPrintable(logged));
+
+    // Exit then asks about the edits, which a save keeps.
+    m_prompts.answers = {true};
+    m_prompts.asked.clear();
+    QVERIFY(m_frame->close());
+    QCOMPARE(m_prompts.asked, QStringList{asked.first()});
+    QCOMPARE(ReadThemeFile(ThemePath(QStringLiteral("Night.thm"))).colours, colours);
+    QVERIFY(RecoveryCopyFiles(stateFolder).isEmpty());
 }
 
 void TestFrame::lookWrittenAtFirstStart()
