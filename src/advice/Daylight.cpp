@@ -13,10 +13,10 @@
 namespace {
 
 constexpr double Flare = 0.05;
-constexpr double LuxStep = 100.0;
+constexpr int LuxStep = 100;
 // A display that reflects next to nothing keeps rows legible beyond any real daylight; the figure
 // stops at the last step an int holds.
-constexpr double MostLux = std::floor(std::numeric_limits<int>::max() / LuxStep) * LuxStep;
+constexpr double MostLux = double(std::numeric_limits<int>::max() / LuxStep * LuxStep);
 
 // The illuminance at which a row's contrast (Y1 + Flare + a) / (Y2 + Flare + a) falls to its
 // target, rounded down to a step; Y1 is the lighter colour's luminance.
