@@ -1,6 +1,7 @@
 #include "ColourSuggestion.h"
 
 #include "CieLab.h"
+#include "ColourMeaning.h"
 #include "Contrast.h"
 #include "DeviceColour.h"
 #include "Readability.h"
@@ -142,6 +143,15 @@ bool StaysApart(const DeviceLab& candidate, const StatusPartner& partner)
     return true;
 }
 
+// Whether every pair of the role passes the rule and reaches its target with the candidate.
+bool Readable(const DeviceLab& candidate, const std::vector<Partner>& partners)
+{
+    return std::all_of(partners.begin(), partners.end(), [&candidate](const Partner& p) {
+        return Contrast(candidate.luminance, p.luminance) >= p.target &&
+               RulePasses(candidate.colour, p);
+    });
+}
+
 struct Nearest
 {
     bool found = false;
@@ -189,6 +199,70 @@ Nearest FindNearest(const LabColour& chosen, Accepts accepts, Confirms confirms)
     return nearest;
 }
 
+// Whether a colour for the role keeps its meaning: the role has no meaning finding with it, and
+// no other role gets one it did not have.
+class MeaningKeeper
+{
+public:
+    MeaningKeeper(const ThemeColours& colours, int role)
+        : m_colours(colours), m_role(role), m_before(Flagged(colours))
+    {
+        for (const StatusPair& pair : StatusPairs) {
+            if (role == RoleIndex(pair.first))
+                m_statePartner = colours[RoleIndex(pair.second)];
+            else if (role == RoleIndex(pair.second))
+                m_statePartner = colours[RoleIndex(pair.first)];
+        }
+        // Apart from the one colour that makes its state pair equal, a colour's verdict depends
+        // only on its family: one colour of each family answers for all of them.
+        std::array<bool, FamilyCount> seen{};
+        for (const DeviceLab& entry : DeviceColoursByLightness()) {
+            const int family = int(HueFamilyOf(entry.colour));
+            if (seen[family] || entry.colour == m_statePartner)
+                continue;
+            seen[family] = true;
+            m_familyKeeps[family] = Keeps(entry.colour);
+            if (std::all_of(seen.begin(), seen.end(), [](bool s) { return s; }))
+                break;
+        }
+    }
+
+    // A quick test that lets through every colour that keeps the meaning.
+    bool MayKeep(const DeviceLab& entry) const
+    {
+        return entry.colour == m_statePartner || m_familyKeeps[int(HueFamilyOf(entry.colour))];
+    }
+
+    bool Keeps(ColourValue candidate) const
+    {
+        ThemeColours changed = m_colours;
+        changed[m_role] = candidate;
+        const std::array<bool, NamedRoleCount> after = Flagged(changed);
+        for (int role = 0; role < NamedRoleCount; ++role) {
+            if (after[role] && (role == m_role || !m_before[role]))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    static constexpr int FamilyCount = int(HueFamily::Calm) + 1;
+
+    static std::array<bool, NamedRoleCount> Flagged(const ThemeColours& colours)
+    {
+        std::array<bool, NamedRoleCount> flagged{};
+        for (const MeaningFinding& finding : AssessMeaning(colours).findings)
+            flagged[finding.role] = true;
+        return flagged;
+    }
+
+    const ThemeColours& m_colours;
+    int m_role;
+    std::array<bool, NamedRoleCount> m_before;
+    std::optional<ColourValue> m_statePartner;
+    std::array<bool, FamilyCount> m_familyKeeps{};
+};
+
 QString NoRoomText(int role, std::size_t pairCount)
 {
     return QCoreApplication::translate(
@@ -223,14 +297,7 @@ ReadableSuggestion SuggestReadableColour(const ThemeColours& colours, int role)
         !SomeLuminanceReadable(partners)
             ? Nearest{}
             : FindNearest(
-                  chosen,
-                  [&partners](const DeviceLab& entry) {
-                      return std::all_of(
-                          partners.begin(), partners.end(), [&entry](const Partner& p) {
-                              return Contrast(entry.luminance, p.luminance) >= p.target &&
-                                     RulePasses(entry.colour, p);
-                          });
-                  },
+                  chosen, [&partners](const DeviceLab& entry) { return Readable(entry, partners); },
                   [&status](const DeviceLab& entry) {
                       return !status || StaysApart(entry, *status);
                   });
@@ -272,4 +339,39 @@ ReadableSuggestion SuggestReadableColour(const ThemeColours& colours, int role)
         }
     }
     return suggestion;
+}
+
+ReadableSuggestion SuggestMeaningfulColour(const ThemeColours& colours, int role)
+{
+    const std::vector<Partner> partners = PartnersOf(colours, role);
+    const std::optional<StatusPartner> status = StatusPartnerOf(colours, role);
+    const MeaningKeeper keeper(colours, role);
+    const Nearest nearest =
+        !SomeLuminanceReadable(partners)
+            ? Nearest{}
+            : FindNearest(
+                  LabOf(colours[role]),
+                  [&partners, &keeper](const DeviceLab& entry) {
+                      return Readable(entry, partners) && keeper.MayKeep(entry);
+                  },
+                  [&status, &keeper](const DeviceLab& entry) {
+                      return (!status || StaysApart(entry, *status)) && keeper.Keeps(entry.colour);
+                  });
+    if (!nearest.found) {
+        return {ReadableSuggestion::Level::None,
+                0,
+                0.0,
+                0.0,
+                -1,
+                QCoreApplication::translate("ColourSuggestion",
+                                            "no device colour for %1 keeps its meaning while "
+                                            "every pair of it stays readable")
+                    .arg(RoleDisplayLabel(role))};
+    }
+    return {ReadableSuggestion::Level::Readable,
+            nearest.colour,
+            nearest.difference,
+            0.0,
+            -1,
+            QString()};
 }

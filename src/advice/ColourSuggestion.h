@@ -47,3 +47,8 @@ struct ReadableSuggestion
 };
 
 ReadableSuggestion SuggestReadableColour(const ThemeColours& colours, int role);
+
+// The nearest device colour for a role named by a meaning finding that fixes the finding (no
+// meaning finding for the role any more, no new finding elsewhere) while keeping every rule,
+// readability target and status pair that the readable suggestion keeps. Level::None when none.
+ReadableSuggestion SuggestMeaningfulColour(const ThemeColours& colours, int role);
