@@ -1,5 +1,7 @@
+#include "advice/ColourMeaning.h"
 #include "advice/ColourSuggestion.h"
 #include "advice/ColourVision.h"
+#include "advice/Daylight.h"
 #include "advice/PairAdvice.h"
 #include "advice/ThemeFix.h"
 
@@ -99,5 +101,35 @@ static void ViewThemeAsProtanopia(benchmark::State& state)
         benchmark::DoNotOptimize(ViewColours(colours, ColourView::Protanopia));
 }
 BENCHMARK(ViewThemeAsProtanopia)->Unit(benchmark::kMicrosecond);
+
+// The meaning and daylight advice of a theme, asked for after each change beside readability,
+// must stay within 0.1 ms: ZQ Candy with its two meaning findings, ZQ Smart with every row drawn.
+static void MeaningAndDaylightOfTheme(benchmark::State& state)
+{
+    const ThemeColours colours = BuiltIn(int(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(AssessMeaning(colours));
+        benchmark::DoNotOptimize(AssessDaylight(colours));
+    }
+}
+BENCHMARK(MeaningAndDaylightOfTheme)->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// A fix for a meaning finding is a click in the designer, like a readable fix: within 10 ms.
+// ZQ Candy's battery and scrubber normal states, ZQ Colour Blind's menu text.
+static void SuggestMeaningfulOneRole(benchmark::State& state)
+{
+    const int role = int(state.range(1));
+    const ThemeColours colours = BuiltIn(int(state.range(0)));
+    benchmark::DoNotOptimize(SuggestMeaningfulColour(colours, role));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SuggestMeaningfulColour(colours, role));
+}
+BENCHMARK(SuggestMeaningfulOneRole)
+    ->Args({2, RoleIndex(ColourRole::BatteryBlockNormal)})
+    ->Args({2, RoleIndex(ColourRole::ScrubberNormal)})
+    ->Args({1, RoleIndex(ColourRole::MenuItemText)})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

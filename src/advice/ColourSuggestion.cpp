@@ -21,9 +21,11 @@ struct DeviceLab
     LabColour lab;
     ColourValue colour;
     double luminance;
+    HueFamily family;
 };
 
-// Every device colour with its Lab and luminance, by rising lightness; built once, on first use.
+// Every device colour with its Lab, luminance and hue family, by rising lightness; built once, on
+// first use.
 const std::vector<DeviceLab>& DeviceColoursByLightness()
 {
     static const std::vector<DeviceLab> table = [] {
@@ -31,7 +33,7 @@ const std::vector<DeviceLab>& DeviceColoursByLightness()
         t.reserve(DeviceColourCount);
         for (int handset = 0; handset < DeviceColourCount; ++handset) {
             const ColourValue colour = WidenHandsetColour(quint16(handset));
-            t.push_back({LabOf(colour), colour, RelativeLuminance(colour)});
+            t.push_back({LabOf(colour), colour, RelativeLuminance(colour), HueFamilyOf(colour)});
         }
         std::sort(t.begin(), t.end(), [](const DeviceLab& x, const DeviceLab& y) {
             return x.lab.L < y.lab.L || (x.lab.L == y.lab.L && x.colour < y.colour);
@@ -217,7 +219,7 @@ public:
         // only on its family: one colour of each family answers for all of them.
         std::array<bool, FamilyCount> seen{};
         for (const DeviceLab& entry : DeviceColoursByLightness()) {
-            const int family = int(HueFamilyOf(entry.colour));
+            const int family = int(entry.family);
             if (seen[family] || entry.colour == m_statePartner)
                 continue;
             seen[family] = true;
@@ -230,7 +232,7 @@ public:
     // A quick test that lets through every colour that keeps the meaning.
     bool MayKeep(const DeviceLab& entry) const
     {
-        return entry.colour == m_statePartner || m_familyKeeps[int(HueFamilyOf(entry.colour))];
+        return entry.colour == m_statePartner || m_familyKeeps[int(entry.family)];
     }
 
     bool Keeps(ColourValue candidate) const
