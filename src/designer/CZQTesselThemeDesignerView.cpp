@@ -510,6 +510,7 @@ void CZQTesselThemeDesignerView::EditDisplay()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &DisplayDialog::ModelChanged, this, &CZQTesselThemeDesignerView::ShowDisplay);
     connect(dialog, &QDialog::finished, this, [this, dialog](int result) {
+        m_displayEditor.clear();
         if (result == QDialog::Accepted)
             m_displaySettings.Store(dialog->Model());
         ShowDisplay(m_displaySettings.Model());
