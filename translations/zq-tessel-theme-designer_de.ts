@@ -511,7 +511,7 @@ Die links hervorgehobenen Farben zeigen, welche Farbkombinationen abgelehnt wurd
     <name>ColourMeaning</name>
     <message>
         <source>%1 %2 is a %3 but shows a low state</source>
-        <translation>%1 %2 ist eine %3, zeigt aber einen niedrigen Zustand</translation>
+        <translation>%1 %2 ist eine %3, zeigt aber einen niedrigen Stand</translation>
     </message>
     <message>
         <source>%1 %2 is a %3 but shows a decompression obligation</source>
@@ -519,11 +519,11 @@ Die links hervorgehobenen Farben zeigen, welche Farbkombinationen abgelehnt wurd
     </message>
     <message>
         <source>red</source>
-        <translation>Rot</translation>
+        <translation>rot</translation>
     </message>
     <message>
         <source>amber/yellow</source>
-        <translation>Bernstein/Gelb</translation>
+        <translation>bernstein/gelb</translation>
     </message>
     <message>
         <source>%1 %2 is a %3 but shows a normal state</source>
@@ -539,11 +539,11 @@ Die links hervorgehobenen Farben zeigen, welche Farbkombinationen abgelehnt wurd
     </message>
     <message>
         <source>warning colour (red)</source>
-        <translation>Warnfarbe (Rot)</translation>
+        <translation>Warnfarbe (rot)</translation>
     </message>
     <message>
         <source>caution colour (amber/yellow)</source>
-        <translation>Vorsichtsfarbe (Bernstein/Gelb)</translation>
+        <translation>Vorsichtsfarbe (bernstein/gelb)</translation>
     </message>
     <message>
         <source>green colour</source>
@@ -551,7 +551,7 @@ Die links hervorgehobenen Farben zeigen, welche Farbkombinationen abgelehnt wurd
     </message>
     <message>
         <source>calm colour (cyan/blue/violet)</source>
-        <translation>ruhige Farbe (Cyan/Blau/Violett)</translation>
+        <translation>ruhige Farbe (cyan/blau/violett)</translation>
     </message>
     <message>
         <source>neutral colour</source>
@@ -578,7 +578,7 @@ Die links hervorgehobenen Farben zeigen, welche Farbkombinationen abgelehnt wurd
     </message>
     <message>
         <source>no device colour for %1 keeps its meaning while every pair of it stays readable</source>
-        <translation>keine Gerätefarbe für %1 behält ihre Bedeutung, während jedes seiner Paare lesbar bleibt</translation>
+        <translation>keine Gerätefarbe für %1 behält ihre Bedeutung und hält dabei jedes ihrer Paare lesbar</translation>
     </message>
 </context>
 <context>
