@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolTip>
 
 namespace {
 
@@ -44,8 +45,40 @@ const QRect PreviewAsRect = DialogRect(258, 407, 110, 15);
 const QRect DisplayButtonRect = DialogRect(373, 407, 55, 15);
 const QRect ReadabilityLabelRect = DialogRect(206, 427, 50, 12);
 const QRect ReadabilityRect = DialogRect(258, 425, 265, 36);
+// What Suggest offers a role that loses its meaning: the colour once it has been searched for.
+QString MeaningfulSuggestionText(const ReadableSuggestion* known, int role)
+{
+    if (!known)
+        return CZQTesselThemeDesignerView::tr(
+                   "Use the nearest colour the handset shows with which %1 keeps its meaning and "
+                   "every pair of it passes and is readable")
+            .arg(RoleDisplayLabel(role));
+    return CZQTesselThemeDesignerView::tr(
+               "Use %1, the nearest colour the handset shows with which %2 keeps its meaning and "
+               "every pair of it passes and is readable (CIEDE2000 %3)")
+        .arg(ThemeColour(known->colour).name(QColor::HexRgb).toUpper(), RoleDisplayLabel(role))
+        .arg(known->difference, 0, 'f', 2);
+}
+
 // The role an entry of the Readability list selects.
 constexpr int FindingRoleData = Qt::UserRole;
+
+QListWidgetItem* NewEntryItem(const ReadabilityEntry& entry)
+{
+    auto* item = new QListWidgetItem(entry.text);
+    item->setToolTip(entry.text);
+    if (entry.role >= 0)
+        item->setData(FindingRoleData, entry.role);
+    else
+        item->setFlags(Qt::ItemIsEnabled); // nothing to select: the entry is there to be read
+    return item;
+}
+
+bool Shows(const QListWidgetItem& item, const ReadabilityEntry& entry)
+{
+    const QVariant role = item.data(FindingRoleData);
+    return item.text() == entry.text && (role.isValid() ? role.toInt() : -1) == entry.role;
+}
 
 // A role's advice speaks of its own colour and the colours it is checked against, nothing else.
 bool AdviceInputsDiffer(const ThemeColours& before, const ThemeColours& now, int role)
@@ -333,10 +366,28 @@ void CZQTesselThemeDesignerView::ApplySuggestion()
     const int role = m_document.SelectedRole();
     if (role < 0 || !m_colourBar)
         return;
-    const ReadableSuggestion& suggestion = SuggestionFor(role).colour;
-    if (!suggestion)
-        return;
-    const ColourValue colour = suggestion.colour;
+    if (m_misleadingRoles.contains(role)) {
+        const ReadableSuggestion& meaningful = MeaningfulFix(role);
+        if (meaningful) {
+            ApplySuggested(role, meaningful.colour);
+            return;
+        }
+        // Now that the search has found nothing, the button offers what is left, or says why
+        // nothing is.
+        UpdateSuggestButton();
+        if (!m_suggest->isEnabled()) {
+            QToolTip::showText(m_suggest->mapToGlobal(m_suggest->rect().center()),
+                               m_suggest->toolTip(), m_suggest);
+            return;
+        }
+    }
+    const ReadableSuggestion& readable = ReadableFix(role);
+    if (readable)
+        ApplySuggested(role, readable.colour);
+}
+
+void CZQTesselThemeDesignerView::ApplySuggested(int role, ColourValue colour)
+{
     m_colourBar->SetCurrentColour(ThemeColour(colour));
     ApplyColour(role, colour);
 }
@@ -390,27 +441,36 @@ void CZQTesselThemeDesignerView::MarkRejectedRoles()
     UpdateSuggestButton();
 }
 
-const CZQTesselThemeDesignerView::Suggestion& CZQTesselThemeDesignerView::SuggestionFor(int role)
+void CZQTesselThemeDesignerView::KeepSuggestionsOfEditedColours()
 {
-    const ThemeColours& colours = m_document.EditedColours();
-    if (m_suggestion.role != role || m_suggestion.colours != colours)
-        m_suggestion = {role, colours, FindSuggestion(colours, role)};
-    return m_suggestion.suggestion;
+    if (m_suggestions.colours != m_document.EditedColours())
+        m_suggestions = {m_document.EditedColours(), -1, {}, {}};
 }
 
-// A colour that mends the role's meaning also passes the rule and reads; where there is none, a
-// role that is rejected or hard to read is still offered its readable fix.
-CZQTesselThemeDesignerView::Suggestion
-CZQTesselThemeDesignerView::FindSuggestion(const ThemeColours& colours, int role) const
+const ReadableSuggestion& CZQTesselThemeDesignerView::ReadableFix(int role)
 {
-    if (m_misleadingRoles.contains(role)) {
-        ReadableSuggestion meaningful = SuggestMeaningfulColour(colours, role);
-        const bool otherwiseNamed = m_unreadableRoles.contains(role) ||
-                                    RejectedRoles(m_lastCheck).contains(ColourRole(role));
-        if (meaningful || !otherwiseNamed)
-            return {std::move(meaningful), true};
+    KeepSuggestionsOfEditedColours();
+    if (m_suggestions.readableRole != role) {
+        m_suggestions.readable = SuggestReadableColour(m_suggestions.colours, role);
+        m_suggestions.readableRole = role;
     }
-    return {SuggestReadableColour(colours, role), false};
+    return m_suggestions.readable;
+}
+
+const ReadableSuggestion& CZQTesselThemeDesignerView::MeaningfulFix(int role)
+{
+    KeepSuggestionsOfEditedColours();
+    std::optional<ReadableSuggestion>& meaningful = m_suggestions.meaningful[role];
+    if (!meaningful)
+        meaningful = SuggestMeaningfulColour(m_suggestions.colours, role);
+    return *meaningful;
+}
+
+const ReadableSuggestion* CZQTesselThemeDesignerView::KnownMeaningfulFix(int role) const
+{
+    const std::optional<ReadableSuggestion>& meaningful = m_suggestions.meaningful[role];
+    return m_suggestions.colours == m_document.EditedColours() && meaningful ? &*meaningful
+                                                                             : nullptr;
 }
 
 void CZQTesselThemeDesignerView::UpdateSuggestButton()
@@ -418,26 +478,32 @@ void CZQTesselThemeDesignerView::UpdateSuggestButton()
     const int role = m_document.SelectedRole();
     const bool rejected = role >= 0 && RejectedRoles(m_lastCheck).contains(ColourRole(role));
     const bool unreadable = m_unreadableRoles.contains(role);
-    if (!rejected && !unreadable && !m_misleadingRoles.contains(role)) {
+    if (m_misleadingRoles.contains(role)) {
+        // A colour that loses its meaning is offered the nearest that keeps it, which passes the
+        // rule and reads as well; only once none is known to exist does the role fall back to
+        // the readable fix.
+        const ReadableSuggestion* known = KnownMeaningfulFix(role);
+        if (!known || *known) {
+            m_suggest->setEnabled(true);
+            m_suggest->setToolTip(MeaningfulSuggestionText(known, role));
+            return;
+        }
+        if (!rejected && !unreadable) {
+            m_suggest->setEnabled(false);
+            m_suggest->setToolTip(SuggestionAdviceText(*known, role, false));
+            return;
+        }
+    }
+    if (!rejected && !unreadable) {
         m_suggest->setEnabled(false);
         m_suggest->setToolTip(QString());
         return;
     }
-    const Suggestion& suggestion = SuggestionFor(role);
-    if (suggestion.keepsMeaning && suggestion.colour) {
-        m_suggest->setEnabled(true);
-        m_suggest->setToolTip(
-            tr("Use %1, the nearest colour the handset shows with which %2 keeps its meaning and "
-               "every pair of it passes and is readable (CIEDE2000 %3)")
-                .arg(ThemeColour(suggestion.colour.colour).name(QColor::HexRgb).toUpper(),
-                     m_roleNames[role])
-                .arg(suggestion.colour.difference, 0, 'f', 2));
-        return;
-    }
-    const bool readable = suggestion.colour.level == ReadableSuggestion::Level::Readable;
+    const ReadableSuggestion& suggestion = ReadableFix(role);
+    const bool readable = suggestion.level == ReadableSuggestion::Level::Readable;
     // A role that passes the rule is offered only a colour that makes it readable.
-    m_suggest->setEnabled(readable || (rejected && suggestion.colour));
-    m_suggest->setToolTip(SuggestionAdviceText(suggestion.colour, role, rejected));
+    m_suggest->setEnabled(readable || (rejected && suggestion));
+    m_suggest->setToolTip(SuggestionAdviceText(suggestion, role, rejected));
 }
 
 void CZQTesselThemeDesignerView::ShowReadability()
@@ -463,38 +529,36 @@ void CZQTesselThemeDesignerView::ShowReadability()
 
     const std::vector<ReadabilityEntry> entries =
         ReadabilityEntries(report, meaning, AssessDaylight(colours, m_display), SpokenLocale());
-    if (ListShows(entries))
+    if (!ListUntouched()) {
+        m_readability->clear();
+        for (const ReadabilityEntry& entry : entries)
+            m_readability->addItem(NewEntryItem(entry));
         return;
-    m_readability->clear();
-    for (const ReadabilityEntry& entry : entries) {
-        auto* item = new QListWidgetItem(entry.text, m_readability);
-        item->setToolTip(entry.text);
-        if (entry.role >= 0)
-            item->setData(FindingRoleData, entry.role);
-        else
-            item->setFlags(Qt::ItemIsEnabled); // nothing to select: the entry is there to be read
     }
+    // Only the entries that changed are written again: the others keep their items, and the list
+    // keeps its place for a diver who scrolled down to an entry.
+    const int count = m_readability->count();
+    const int wanted = int(entries.size());
+    int first = 0;
+    while (first < count && first < wanted && Shows(*m_readability->item(first), entries[first]))
+        ++first;
+    int last = 0;
+    while (last < count - first && last < wanted - first &&
+           Shows(*m_readability->item(count - 1 - last), entries[wanted - 1 - last])) {
+        ++last;
+    }
+    for (int row = count - last - 1; row >= first; --row)
+        delete m_readability->takeItem(row);
+    for (int row = first; row < wanted - last; ++row)
+        m_readability->insertItem(row, NewEntryItem(entries[row]));
 }
 
-// Whether the list holds these entries already, as filling it anew would leave it: nothing
-// selected or current, and no entry under the pointer.
-bool CZQTesselThemeDesignerView::ListShows(const std::vector<ReadabilityEntry>& entries) const
+// Whether the list is as filling it anew would leave it: nothing selected or current, and no entry
+// under the pointer.
+bool CZQTesselThemeDesignerView::ListUntouched() const
 {
-    if (m_readability->currentItem() || !m_readability->selectedItems().isEmpty() ||
-        m_readability->viewport()->underMouse()) {
-        return false;
-    }
-    if (m_readability->count() != int(entries.size()))
-        return false;
-    for (int row = 0; row < m_readability->count(); ++row) {
-        const QListWidgetItem* item = m_readability->item(row);
-        const QVariant role = item->data(FindingRoleData);
-        if (item->text() != entries[row].text ||
-            (role.isValid() ? role.toInt() : -1) != entries[row].role) {
-            return false;
-        }
-    }
-    return true;
+    return !m_readability->currentItem() && m_readability->selectedItems().isEmpty() &&
+           !m_readability->viewport()->underMouse();
 }
 
 DisplayDialog* CZQTesselThemeDesignerView::DisplayEditor() const

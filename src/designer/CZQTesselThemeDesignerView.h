@@ -124,14 +124,15 @@ private:
     // Offers the fix while the selected role is rejected or named in the Readability list and a
     // fix exists that helps it.
     void UpdateSuggestButton();
-    bool ListShows(const std::vector<ReadabilityEntry>& entries) const;
-    struct Suggestion
-    {
-        ReadableSuggestion colour;
-        bool keepsMeaning = false; // the colour also mends the role's meaning finding
-    };
-    const Suggestion& SuggestionFor(int role);
-    Suggestion FindSuggestion(const ThemeColours& colours, int role) const;
+    bool ListUntouched() const;
+    // The fixes of the selected role for the edited colours, each searched for once when needed.
+    const ReadableSuggestion& ReadableFix(int role);
+    const ReadableSuggestion& MeaningfulFix(int role);
+    // The meaningful fix when it has been searched for already; null otherwise.
+    const ReadableSuggestion* KnownMeaningfulFix(int role) const;
+    // Lets go of the fixes found for other colours.
+    void KeepSuggestionsOfEditedColours();
+    void ApplySuggested(int role, ColourValue colour);
 
     CZQTesselThemeDesignerDoc& m_document;
     QWidget* m_form = nullptr;
@@ -160,13 +161,16 @@ private:
     std::set<int> m_misleadingRoles;
     DisplaySettings m_displaySettings;
     DisplayModel m_display = m_displaySettings.Model();
-    // The last fix searched for, kept while the role and the colours stay the same.
-    struct CachedSuggestion
+    // The fixes searched for, kept while the colours stay the same: the readable one of the last
+    // role asked about, and the meaningful one of each role. The search for a colour that keeps
+    // the meaning waits for a click: a pick need not pay for it.
+    struct CachedSuggestions
     {
-        int role = -1;
         ThemeColours colours{};
-        Suggestion suggestion;
-    } m_suggestion;
+        int readableRole = -1;
+        ReadableSuggestion readable;
+        std::array<std::optional<ReadableSuggestion>, NamedRoleCount> meaningful{};
+    } m_suggestions;
     // The colours the roles' advice was last written for; none before the first time.
     std::optional<ThemeColours> m_adviceColours;
     bool m_initialised = false;

@@ -75,6 +75,7 @@ private slots:
     void entryClickSelectsItsRole();
     void suggestMendsMeaningInOneStep_data();
     void suggestMendsMeaningInOneStep();
+    void suggestSaysWhenNothingKeepsMeaning();
     void daylightPlaces_data();
     void daylightPlaces();
     void luxIsWrittenForPeople_data();
@@ -322,12 +323,13 @@ void TestDesignerMeaning::suggestMendsMeaningInOneStep()
     const QStringList entriesBefore = Entries();
     const ReadableSuggestion expected = SuggestMeaningfulColour(before, role);
     QVERIFY(expected);
+    // The search waits for the click.
     QPushButton* suggest = m_view->SuggestButton();
     QVERIFY(suggest->isEnabled());
-    QVERIFY2(suggest->toolTip().startsWith(
-                 QStringLiteral("Use %1, ").arg(ThemeColour(expected.colour).name().toUpper())),
-             qPrintable(suggest->toolTip()));
-    QVERIFY(suggest->toolTip().contains(QStringLiteral("keeps its meaning")));
+    QCOMPARE(suggest->toolTip(),
+             QStringLiteral("Use the nearest colour the handset shows with which %1 keeps its "
+                            "meaning and every pair of it passes and is readable")
+                 .arg(RoleLabel(role)));
     const int undoCount = m_document->UndoCount();
 
     QTest::mouseClick(suggest, Qt::LeftButton);
@@ -351,6 +353,39 @@ void TestDesignerMeaning::suggestMendsMeaningInOneStep()
     QCOMPARE(m_document->EditedColours(), before);
     QCOMPARE(Entries(), entriesBefore);
     QVERIFY(suggest->isEnabled());
+}
+
+// A banner whose only readable alarm colours are taken by other roles cannot be mended: the
+// click changes nothing and the button says why.
+void TestDesignerMeaning::suggestSaysWhenNothingKeepsMeaning()
+{
+    m_document->SelectBuiltInTheme(QStringLiteral("ZQ Colour Blind"));
+    constexpr int WarningBackground = RoleIndex(ColourRole::WarningBackground);
+    m_document->SetColour(WarningBackground, MakeColour(0x01, 0xF9, 0x1D));
+    m_document->SetColour(RoleIndex(ColourRole::BatteryMasterFrame), MakeColour(0x6E, 0x0F, 0x5C));
+    m_view->OnUpdate(CZQTesselThemeDesignerDoc::View::None);
+    const QString finding =
+        QStringLiteral("Warning Background #01F91D is a green colour but is the warning banner");
+    ClickEntry(EntryStartingWith(finding));
+    QCOMPARE(m_document->SelectedRole(), WarningBackground);
+    QPushButton* suggest = m_view->SuggestButton();
+    QVERIFY(suggest->isEnabled());
+    const ThemeColours before = m_document->EditedColours();
+    const int undoCount = m_document->UndoCount();
+
+    QTest::mouseClick(suggest, Qt::LeftButton);
+
+    QCOMPARE(m_document->EditedColours(), before);
+    QCOMPARE(m_document->UndoCount(), undoCount);
+    QVERIFY(!suggest->isEnabled());
+    QCOMPARE(suggest->toolTip(), QStringLiteral("No colour can fix Warning Background: no device "
+                                                "colour for Warning Background keeps its meaning "
+                                                "while every pair of it stays readable"));
+    QVERIFY(EntryStartingWith(finding));
+    // Selected again, the role is still known to have no fix.
+    Select(0);
+    Select(WarningBackground);
+    QVERIFY(!suggest->isEnabled());
 }
 
 void TestDesignerMeaning::daylightPlaces_data()
