@@ -529,36 +529,26 @@ void CZQTesselThemeDesignerView::ShowReadability()
 
     const std::vector<ReadabilityEntry> entries =
         ReadabilityEntries(report, meaning, AssessDaylight(colours, m_display), SpokenLocale());
-    if (!ListUntouched()) {
-        m_readability->clear();
-        for (const ReadabilityEntry& entry : entries)
-            m_readability->addItem(NewEntryItem(entry));
+    if (ListShows(entries))
         return;
-    }
-    // Only the entries that changed are written again: the others keep their items, and the list
-    // keeps its place for a diver who scrolled down to an entry.
-    const int count = m_readability->count();
-    const int wanted = int(entries.size());
-    int first = 0;
-    while (first < count && first < wanted && Shows(*m_readability->item(first), entries[first]))
-        ++first;
-    int last = 0;
-    while (last < count - first && last < wanted - first &&
-           Shows(*m_readability->item(count - 1 - last), entries[wanted - 1 - last])) {
-        ++last;
-    }
-    for (int row = count - last - 1; row >= first; --row)
-        delete m_readability->takeItem(row);
-    for (int row = first; row < wanted - last; ++row)
-        m_readability->insertItem(row, NewEntryItem(entries[row]));
+    m_readability->clear();
+    for (const ReadabilityEntry& entry : entries)
+        m_readability->addItem(NewEntryItem(entry));
 }
 
-// Whether the list is as filling it anew would leave it: nothing selected or current, and no entry
-// under the pointer.
-bool CZQTesselThemeDesignerView::ListUntouched() const
+// Whether the list holds these entries already, as filling it anew would leave it: nothing
+// selected or current, and no entry under the pointer.
+bool CZQTesselThemeDesignerView::ListShows(const std::vector<ReadabilityEntry>& entries) const
 {
-    return !m_readability->currentItem() && m_readability->selectedItems().isEmpty() &&
-           !m_readability->viewport()->underMouse();
+    if (m_readability->currentItem() || !m_readability->selectedItems().isEmpty() ||
+        m_readability->viewport()->underMouse() || m_readability->count() != int(entries.size())) {
+        return false;
+    }
+    for (int row = 0; row < m_readability->count(); ++row) {
+        if (!Shows(*m_readability->item(row), entries[row]))
+            return false;
+    }
+    return true;
 }
 
 DisplayDialog* CZQTesselThemeDesignerView::DisplayEditor() const

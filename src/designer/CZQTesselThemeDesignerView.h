@@ -124,7 +124,7 @@ private:
     // Offers the fix while the selected role is rejected or named in the Readability list and a
     // fix exists that helps it.
     void UpdateSuggestButton();
-    bool ListUntouched() const;
+    bool ListShows(const std::vector<ReadabilityEntry>& entries) const;
     // The fixes of the selected role for the edited colours, each searched for once when needed.
     const ReadableSuggestion& ReadableFix(int role);
     const ReadableSuggestion& MeaningfulFix(int role);

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -71,6 +72,7 @@ private slots:
     void entriesOfBuiltIns();
     void themeWithNothingToMendSaysSo();
     void themeLegibleNowhereSaysSo();
+    void listKeepsItsPlaceAcrossPicks();
     void entryClickSelectsItsRole_data();
     void entryClickSelectsItsRole();
     void suggestMendsMeaningInOneStep_data();
@@ -261,6 +263,36 @@ void TestDesignerMeaning::themeLegibleNowhereSaysSo()
     const int selected = m_document->SelectedRole();
     ClickEntry(daylight);
     QCOMPARE(m_document->SelectedRole(), selected);
+}
+
+// A diver who scrolled down to the daylight entry keeps it in view while trying colours.
+void TestDesignerMeaning::listKeepsItsPlaceAcrossPicks()
+{
+    m_document->SelectBuiltInTheme(QStringLiteral("ZQ Candy"));
+    Select(RoleIndex(ColourRole::GeneralForegroundText));
+    QListWidget* list = m_view->ReadabilityList();
+    const QScrollBar* bar = list->verticalScrollBar();
+    list->scrollToBottom();
+    const int bottom = bar->value();
+    QVERIFY(bottom > 0);
+    const auto daylightInView = [list] {
+        const QListWidgetItem* last = list->item(list->count() - 1);
+        const QRect place = list->visualItemRect(last);
+        return last->text().startsWith(QStringLiteral("Legible in daylight")) && place.top() >= 0 &&
+               place.bottom() < list->viewport()->height();
+    };
+    QVERIFY(daylightInView());
+
+    // Black text on black adds an entry at the top; the list stays where it was.
+    Pick(QColor(0, 0, 0));
+    QCoreApplication::processEvents(); // the list lays out its entries late
+    QVERIFY(Entries().first().startsWith(QStringLiteral("Hard to read: Main background - Normal")));
+    QCOMPARE(bar->value(), bottom);
+    // White takes it away again, and the daylight entry is in view as before.
+    Pick(QColor(255, 255, 255));
+    QCoreApplication::processEvents();
+    QCOMPARE(bar->value(), bar->maximum());
+    QVERIFY(daylightInView());
 }
 
 void TestDesignerMeaning::entryClickSelectsItsRole_data()
