@@ -45,6 +45,7 @@ const QRect PreviewAsRect = DialogRect(258, 407, 110, 15);
 const QRect DisplayButtonRect = DialogRect(373, 407, 55, 15);
 const QRect ReadabilityLabelRect = DialogRect(206, 427, 50, 12);
 const QRect ReadabilityRect = DialogRect(258, 425, 265, 36);
+
 // What Suggest offers a role that loses its meaning: the colour once it has been searched for.
 QString MeaningfulSuggestionText(const ReadableSuggestion* known, int role)
 {

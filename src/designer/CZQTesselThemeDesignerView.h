@@ -122,7 +122,8 @@ private:
     void RunChecks();
     void ApplyColour(int role, ColourValue colour);
     // Offers the fix while the selected role is rejected or named in the Readability list and a
-    // fix exists that helps it.
+    // fix exists that helps it; a colour that loses its meaning is offered its fix until a search
+    // has found none.
     void UpdateSuggestButton();
     bool ListShows(const std::vector<ReadabilityEntry>& entries) const;
     // The fixes of the selected role for the edited colours, each searched for once when needed.
