@@ -88,6 +88,8 @@ private slots:
     void daylightViewIsRemembered();
     void displayDialogChangesFigureAndView();
     void escapeInDisplayDialogChangesNothing();
+    void storedDisplayIsRead_data();
+    void storedDisplayIsRead();
     void newControlsAreNamed();
 
 private:
@@ -596,6 +598,51 @@ void TestDesignerMeaning::escapeInDisplayDialogChangesNothing()
     QCOMPARE(m_view->Form()->grab().toImage(), before);
     QVERIFY(!Stored(WhiteKey));
     QVERIFY(!Stored(ReflectanceKey));
+}
+
+void TestDesignerMeaning::storedDisplayIsRead_data()
+{
+    QTest::addColumn<QString>("white");
+    QTest::addColumn<QString>("reflectance");
+    QTest::addColumn<double>("expectedWhite");
+    QTest::addColumn<double>("expectedReflectance");
+
+    QTest::newRow("as the dialog stores it") << "800"
+                                             << "2.5" << 800.0 << 0.025;
+    QTest::newRow("at the ends of the ranges") << "10"
+                                               << "50" << 10.0 << 0.5;
+    // Text edited by hand that names no display in range gives the defaults, one by one.
+    QTest::newRow("not numbers") << "bright"
+                                 << "4 %" << 500.0 << 0.04;
+    QTest::newRow("no light at all") << "0"
+                                     << "0" << 500.0 << 0.04;
+    QTest::newRow("beyond the ranges") << "20000"
+                                       << "80" << 500.0 << 0.04;
+    QTest::newRow("not a number") << "nan"
+                                  << "inf" << 500.0 << 0.04;
+    QTest::newRow("one of each") << "1200"
+                                 << "-1" << 1200.0 << 0.04;
+}
+
+void TestDesignerMeaning::storedDisplayIsRead()
+{
+    QFETCH(QString, white);
+    QFETCH(QString, reflectance);
+    QFETCH(double, expectedWhite);
+    QFETCH(double, expectedReflectance);
+
+    {
+        UserSettings profile(ProfileOrganization, ProfileApplication);
+        profile.setValue(WhiteKey, white);
+        profile.setValue(ReflectanceKey, reflectance);
+    }
+    const DisplaySettings settings;
+    QCOMPARE(settings.Model().white, expectedWhite);
+    QCOMPARE(settings.Model().reflectance, expectedReflectance);
+    // Reading leaves the stored text as it was.
+    QCOMPARE(UserSettings(ProfileOrganization, ProfileApplication).value(WhiteKey).toString(),
+             white);
+    UserSettings(ProfileOrganization, ProfileApplication).remove(QStringLiteral("Settings"));
 }
 
 void TestDesignerMeaning::newControlsAreNamed()
