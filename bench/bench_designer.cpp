@@ -15,18 +15,23 @@
 
 namespace {
 
-// A designer view on the new theme with the given role selected, its checks logging into a
+// The built-in themes a pick is measured on: the new theme, and one whose Readability list names
+// colours that lose their meaning as well.
+const char* const Themes[] = {"ZQ Smart", "ZQ Candy"};
+
+// A designer view on a built-in theme with the given role selected, its checks logging into a
 // folder of their own, and a pick that sets one of two colours in turn, so that every pick is a
 // change; one of them fails a check.
 class PickFixture
 {
 public:
-    explicit PickFixture(int role)
+    PickFixture(int role, const char* theme)
     {
         StatusLog& log = StatusLog::Global();
         log.SetTimestamp(true);
         log.StartIn(m_logFolder.path());
         m_document.OnNewDocument();
+        m_document.SelectBuiltInTheme(QString::fromLatin1(theme));
         m_view = std::make_unique<CZQTesselThemeDesignerView>(m_document);
         m_view->resize(1100, 800);
         m_view->show();
@@ -58,7 +63,7 @@ private:
 // of the six preview slots first redraws the part of its kept drawing that the pick changed.
 void PickColour(benchmark::State& state)
 {
-    PickFixture fixture(int(state.range(0)));
+    PickFixture fixture(int(state.range(0)), Themes[state.range(1)]);
     QWidget* form = fixture.View().Form();
     QImage image(form->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
@@ -69,20 +74,25 @@ void PickColour(benchmark::State& state)
 }
 
 // Role 1 is checked against the background; role 9 also switches nothing but the thumbnails.
-BENCHMARK(PickColour)->Arg(1)->Arg(9)->Apply(RepeatedInMicroseconds);
+// The second argument is the theme.
+BENCHMARK(PickColour)->Args({1, 0})->Args({9, 0})->Args({1, 1})->Apply(RepeatedInMicroseconds);
 
 // The same pick as the window shows it: the window repaints only the widgets the pick changed
 // into its backing store, as it does after each pick on screen.
 void PickColourOnScreen(benchmark::State& state)
 {
-    PickFixture fixture(int(state.range(0)));
+    PickFixture fixture(int(state.range(0)), Themes[state.range(1)]);
     for (auto _ : state) {
         fixture.Pick();
         QApplication::processEvents();
     }
 }
 
-BENCHMARK(PickColourOnScreen)->Arg(1)->Arg(9)->Apply(RepeatedInMicroseconds);
+BENCHMARK(PickColourOnScreen)
+    ->Args({1, 0})
+    ->Args({9, 0})
+    ->Args({1, 1})
+    ->Apply(RepeatedInMicroseconds);
 
 } // namespace
 

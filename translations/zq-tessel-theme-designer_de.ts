@@ -393,7 +393,7 @@ Die links hervorgehobenen Farben zeigen, welche Farbkombinationen abgelehnt wurd
     </message>
     <message>
         <source>Every pair is readable.</source>
-        <translation>Jedes Paar ist lesbar.</translation>
+        <translation type="vanished">Jedes Paar ist lesbar.</translation>
     </message>
     <message>
         <source>%1 colour</source>
@@ -430,6 +430,22 @@ Die links hervorgehobenen Farben zeigen, welche Farbkombinationen abgelehnt wurd
     <message>
         <source>&amp;Paste	Ctrl+V</source>
         <translation>E&amp;infügen	Strg+V</translation>
+    </message>
+    <message>
+        <source>Display...</source>
+        <translation>Anzeige...</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>The display&apos;s white and reflectance, which the daylight figures and views assume</source>
+        <translation>Weiß und Reflexionsgrad der Anzeige, von denen die Tageslicht-Werte und -Ansichten ausgehen</translation>
+    </message>
+    <message>
+        <source>Use %1, the nearest colour the handset shows with which %2 keeps its meaning and every pair of it passes and is readable (CIEDE2000 %3)</source>
+        <translation>%1 verwenden, die nächste Farbe, die das Handset zeigt, mit der %2 seine Bedeutung behält und jedes seiner Paare besteht und lesbar ist (CIEDE2000 %3)</translation>
     </message>
 </context>
 <context>
@@ -730,6 +746,41 @@ Die links hervorgehobenen Farben zeigen, welche Farbkombinationen abgelehnt wurd
     </message>
 </context>
 <context>
+    <name>DisplayDialog</name>
+    <message>
+        <source>Display</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>The daylight figures and the daylight views assume a display this bright that reflects this much of the light around it.</source>
+        <translation>Die Tageslicht-Werte und die Tageslicht-Ansichten gehen von einer Anzeige aus, die so hell ist und so viel des umgebenden Lichts zurückwirft.</translation>
+    </message>
+    <message>
+        <source> cd/m²</source>
+        <translation> cd/m²</translation>
+    </message>
+    <message>
+        <source>Display white</source>
+        <translation>Weiß der Anzeige</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Display reflectance</source>
+        <translation>Reflexionsgrad der Anzeige</translation>
+    </message>
+    <message>
+        <source>&amp;White:</source>
+        <translation>&amp;Weiß:</translation>
+    </message>
+    <message>
+        <source>&amp;Reflectance:</source>
+        <translation>&amp;Reflexionsgrad:</translation>
+    </message>
+</context>
+<context>
     <name>HandsetPreview</name>
     <message>
         <source>Large preview of screen %1</source>
@@ -860,6 +911,14 @@ ist keine Anwendung zugeordnet.</translation>
         <source>Preview as</source>
         <translation>Vorschau als</translation>
     </message>
+    <message>
+        <source>Daylight (%1)</source>
+        <translation>Tageslicht (%1)</translation>
+    </message>
+    <message>
+        <source>Sunlight (%1)</source>
+        <translation>Sonnenlicht (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Readability</name>
@@ -898,6 +957,46 @@ ist keine Anwendung zugeordnet.</translation>
     <message>
         <source>tritanopia</source>
         <translation>Tritanopie</translation>
+    </message>
+</context>
+<context>
+    <name>ReadabilityEntries</name>
+    <message>
+        <source>en_US</source>
+        <extracomment>The locale of this translation&apos;s language, as language_TERRITORY: numbers for people are written in its form.</extracomment>
+        <translation>de_DE</translation>
+    </message>
+    <message>
+        <source>%1 lx</source>
+        <translation>%1 lx</translation>
+    </message>
+    <message>
+        <source>an office</source>
+        <translation>ein Büro</translation>
+    </message>
+    <message>
+        <source>overcast daylight</source>
+        <translation>bedecktes Tageslicht</translation>
+    </message>
+    <message>
+        <source>shade on a sunny day</source>
+        <translation>Schatten an einem sonnigen Tag</translation>
+    </message>
+    <message>
+        <source>sunlight</source>
+        <translation>Sonnenlicht</translation>
+    </message>
+    <message>
+        <source>Not legible in daylight: no pair is legible even in the dark</source>
+        <translation>Bei Tageslicht nicht lesbar: kein Paar ist selbst im Dunkeln lesbar</translation>
+    </message>
+    <message>
+        <source>Legible in daylight up to %1 (%2): %3 - %4</source>
+        <translation>Bei Tageslicht lesbar bis %1 (%2): %3 - %4</translation>
+    </message>
+    <message>
+        <source>Every pair is readable and every colour keeps its meaning.</source>
+        <translation>Jedes Paar ist lesbar und jede Farbe behält ihre Bedeutung.</translation>
     </message>
 </context>
 <context>

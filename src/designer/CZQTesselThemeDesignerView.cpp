@@ -1,10 +1,12 @@
 #include "designer/CZQTesselThemeDesignerView.h"
 
+#include "advice/ColourMeaning.h"
 #include "advice/PairAdvice.h"
 #include "controls/CXColorStatic.h"
 #include "controls/DialogUnits.h"
 #include "designer/CBannerPicture.h"
 #include "designer/CColourBar.h"
+#include "designer/DisplayDialog.h"
 #include "designer/DocumentChecks.h"
 #include "designer/KeptItemDelegate.h"
 #include "designer/KeptLabel.h"
@@ -17,6 +19,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolTip>
 
 namespace {
 
@@ -39,15 +42,44 @@ const QRect NoticeTextRect = DialogRect(5, 344, 144, 103);
 const QRect SuggestRect = DialogRect(473, 297, 50, 15);
 const QRect PreviewAsLabelRect = DialogRect(206, 409, 50, 12);
 const QRect PreviewAsRect = DialogRect(258, 407, 110, 15);
+const QRect DisplayButtonRect = DialogRect(373, 407, 55, 15);
 const QRect ReadabilityLabelRect = DialogRect(206, 427, 50, 12);
 const QRect ReadabilityRect = DialogRect(258, 425, 265, 36);
-QString EveryPairReadable()
+
+// What Suggest offers a role that loses its meaning: the colour once it has been searched for.
+QString MeaningfulSuggestionText(const ReadableSuggestion* known, int role)
 {
-    return CZQTesselThemeDesignerView::tr("Every pair is readable.");
+    if (!known)
+        return CZQTesselThemeDesignerView::tr(
+                   "Use the nearest colour the handset shows with which %1 keeps its meaning and "
+                   "every pair of it passes and is readable")
+            .arg(RoleDisplayLabel(role));
+    return CZQTesselThemeDesignerView::tr(
+               "Use %1, the nearest colour the handset shows with which %2 keeps its meaning and "
+               "every pair of it passes and is readable (CIEDE2000 %3)")
+        .arg(ThemeColour(known->colour).name(QColor::HexRgb).toUpper(), RoleDisplayLabel(role))
+        .arg(known->difference, 0, 'f', 2);
 }
 
 // The role an entry of the Readability list selects.
 constexpr int FindingRoleData = Qt::UserRole;
+
+QListWidgetItem* NewEntryItem(const ReadabilityEntry& entry)
+{
+    auto* item = new QListWidgetItem(entry.text);
+    item->setToolTip(entry.text);
+    if (entry.role >= 0)
+        item->setData(FindingRoleData, entry.role);
+    else
+        item->setFlags(Qt::ItemIsEnabled); // nothing to select: the entry is there to be read
+    return item;
+}
+
+bool Shows(const QListWidgetItem& item, const ReadabilityEntry& entry)
+{
+    const QVariant role = item.data(FindingRoleData);
+    return item.text() == entry.text && (role.isValid() ? role.toInt() : -1) == entry.role;
+}
 
 // A role's advice speaks of its own colour and the colours it is checked against, nothing else.
 bool AdviceInputsDiffer(const ThemeColours& before, const ThemeColours& now, int role)
@@ -182,11 +214,16 @@ void CZQTesselThemeDesignerView::CreateControls()
     m_previewAs->setObjectName(QStringLiteral("previewAs"));
     m_previewAs->setGeometry(PreviewAsRect);
     previewAsLabel->setBuddy(m_previewAs);
-    connect(m_previewAs, &PreviewAsChoice::ViewChosen, this, [this] {
-        RedrawLargePreview();
-        for (int slot = 1; slot < SlotCount; ++slot)
-            RedrawThumbnail(slot);
-    });
+    connect(m_previewAs, &PreviewAsChoice::LookChosen, this,
+            &CZQTesselThemeDesignerView::RedrawPreviews);
+
+    m_displayButton = new KeptPushButton(tr("Display..."), m_form);
+    m_displayButton->setObjectName(QStringLiteral("display"));
+    m_displayButton->setGeometry(DisplayButtonRect);
+    m_displayButton->setAccessibleName(tr("Display"));
+    m_displayButton->setAccessibleDescription(
+        tr("The display's white and reflectance, which the daylight figures and views assume"));
+    connect(m_displayButton, &QPushButton::clicked, this, &CZQTesselThemeDesignerView::EditDisplay);
 
     auto* readabilityLabel = new KeptLabel(tr("Readability"), m_form);
     readabilityLabel->setGeometry(ReadabilityLabelRect);
@@ -300,9 +337,20 @@ void CZQTesselThemeDesignerView::RedrawThumbnail(int slot)
     m_previews[slot]->SetColours(PreviewColours());
 }
 
+// The colour view first and the light after it, as a diver with that sight sees the screen
+// outdoors.
 ThemeColours CZQTesselThemeDesignerView::PreviewColours() const
 {
-    return ViewColours(m_document.EditedColours(), m_previewAs->View());
+    const PreviewLook& look = m_previewAs->Look();
+    const ThemeColours seen = ViewColours(m_document.EditedColours(), look.view);
+    return look.lux > 0.0 ? DaylightColours(seen, look.lux, m_display) : seen;
+}
+
+void CZQTesselThemeDesignerView::RedrawPreviews()
+{
+    RedrawLargePreview();
+    for (int slot = 1; slot < SlotCount; ++slot)
+        RedrawThumbnail(slot);
 }
 
 void CZQTesselThemeDesignerView::ApplyPickedColour()
@@ -319,10 +367,28 @@ void CZQTesselThemeDesignerView::ApplySuggestion()
     const int role = m_document.SelectedRole();
     if (role < 0 || !m_colourBar)
         return;
-    const ReadableSuggestion& suggestion = SuggestionFor(role);
-    if (!suggestion)
-        return;
-    const ColourValue colour = suggestion.colour;
+    if (m_misleadingRoles.contains(role)) {
+        const ReadableSuggestion& meaningful = MeaningfulFix(role);
+        if (meaningful) {
+            ApplySuggested(role, meaningful.colour);
+            return;
+        }
+        // Now that the search has found nothing, the button offers what is left, or says why
+        // nothing is.
+        UpdateSuggestButton();
+        if (!m_suggest->isEnabled()) {
+            QToolTip::showText(m_suggest->mapToGlobal(m_suggest->rect().center()),
+                               m_suggest->toolTip(), m_suggest);
+            return;
+        }
+    }
+    const ReadableSuggestion& readable = ReadableFix(role);
+    if (readable)
+        ApplySuggested(role, readable.colour);
+}
+
+void CZQTesselThemeDesignerView::ApplySuggested(int role, ColourValue colour)
+{
     m_colourBar->SetCurrentColour(ThemeColour(colour));
     ApplyColour(role, colour);
 }
@@ -331,9 +397,7 @@ void CZQTesselThemeDesignerView::ApplyColour(int role, ColourValue colour)
 {
     if (!m_document.SetColour(role, colour))
         return;
-    RedrawLargePreview();
-    for (int slot = 1; slot < SlotCount; ++slot)
-        RedrawThumbnail(slot);
+    RedrawPreviews();
     RunChecks();
     MarkRejectedRoles();
     m_document.SetModifiedFlag(true);
@@ -378,12 +442,36 @@ void CZQTesselThemeDesignerView::MarkRejectedRoles()
     UpdateSuggestButton();
 }
 
-const ReadableSuggestion& CZQTesselThemeDesignerView::SuggestionFor(int role)
+void CZQTesselThemeDesignerView::KeepSuggestionsOfEditedColours()
 {
-    const ThemeColours& colours = m_document.EditedColours();
-    if (m_suggestion.role != role || m_suggestion.colours != colours)
-        m_suggestion = {role, colours, SuggestReadableColour(colours, role)};
-    return m_suggestion.suggestion;
+    if (m_suggestions.colours != m_document.EditedColours())
+        m_suggestions = {m_document.EditedColours(), -1, {}, {}};
+}
+
+const ReadableSuggestion& CZQTesselThemeDesignerView::ReadableFix(int role)
+{
+    KeepSuggestionsOfEditedColours();
+    if (m_suggestions.readableRole != role) {
+        m_suggestions.readable = SuggestReadableColour(m_suggestions.colours, role);
+        m_suggestions.readableRole = role;
+    }
+    return m_suggestions.readable;
+}
+
+const ReadableSuggestion& CZQTesselThemeDesignerView::MeaningfulFix(int role)
+{
+    KeepSuggestionsOfEditedColours();
+    std::optional<ReadableSuggestion>& meaningful = m_suggestions.meaningful[role];
+    if (!meaningful)
+        meaningful = SuggestMeaningfulColour(m_suggestions.colours, role);
+    return *meaningful;
+}
+
+const ReadableSuggestion* CZQTesselThemeDesignerView::KnownMeaningfulFix(int role) const
+{
+    const std::optional<ReadableSuggestion>& meaningful = m_suggestions.meaningful[role];
+    return m_suggestions.colours == m_document.EditedColours() && meaningful ? &*meaningful
+                                                                             : nullptr;
 }
 
 void CZQTesselThemeDesignerView::UpdateSuggestButton()
@@ -391,12 +479,28 @@ void CZQTesselThemeDesignerView::UpdateSuggestButton()
     const int role = m_document.SelectedRole();
     const bool rejected = role >= 0 && RejectedRoles(m_lastCheck).contains(ColourRole(role));
     const bool unreadable = m_unreadableRoles.contains(role);
+    if (m_misleadingRoles.contains(role)) {
+        // A colour that loses its meaning is offered the nearest that keeps it, which passes the
+        // rule and reads as well; only once none is known to exist does the role fall back to
+        // the readable fix.
+        const ReadableSuggestion* known = KnownMeaningfulFix(role);
+        if (!known || *known) {
+            m_suggest->setEnabled(true);
+            m_suggest->setToolTip(MeaningfulSuggestionText(known, role));
+            return;
+        }
+        if (!rejected && !unreadable) {
+            m_suggest->setEnabled(false);
+            m_suggest->setToolTip(SuggestionAdviceText(*known, role, false));
+            return;
+        }
+    }
     if (!rejected && !unreadable) {
         m_suggest->setEnabled(false);
         m_suggest->setToolTip(QString());
         return;
     }
-    const ReadableSuggestion& suggestion = SuggestionFor(role);
+    const ReadableSuggestion& suggestion = ReadableFix(role);
     const bool readable = suggestion.level == ReadableSuggestion::Level::Readable;
     // A role that passes the rule is offered only a colour that makes it readable.
     m_suggest->setEnabled(readable || (rejected && suggestion));
@@ -405,7 +509,9 @@ void CZQTesselThemeDesignerView::UpdateSuggestButton()
 
 void CZQTesselThemeDesignerView::ShowReadability()
 {
-    const ReadabilityReport report = AssessReadability(m_document.EditedColours());
+    const ThemeColours& colours = m_document.EditedColours();
+    const ReadabilityReport report = AssessReadability(colours);
+    const MeaningReport meaning = AssessMeaning(colours);
     m_unreadableRoles.clear();
     for (int row = 0; row < DistanceCheckPairCount; ++row) {
         if (report.belowTarget[row]) {
@@ -418,45 +524,64 @@ void CZQTesselThemeDesignerView::ShowReadability()
         m_unreadableRoles.insert(RoleIndex(StatusPairs[collapse.pair].second));
     }
 
-    const std::vector<ReadabilityFinding> findings = report.Findings();
-    if (ListShows(findings))
+    m_misleadingRoles.clear();
+    for (const MeaningFinding& finding : meaning.findings)
+        m_misleadingRoles.insert(finding.role);
+
+    const std::vector<ReadabilityEntry> entries =
+        ReadabilityEntries(report, meaning, AssessDaylight(colours, m_display), SpokenLocale());
+    if (ListShows(entries))
         return;
     m_readability->clear();
-    for (const ReadabilityFinding& finding : findings) {
-        auto* item = new QListWidgetItem(finding.text, m_readability);
-        item->setToolTip(finding.text);
-        item->setData(FindingRoleData, finding.role);
-    }
-    if (m_readability->count() == 0) {
-        // Nothing to select: the entry is there to be read.
-        auto* item = new QListWidgetItem(EveryPairReadable(), m_readability);
-        item->setFlags(Qt::ItemIsEnabled);
-    }
+    for (const ReadabilityEntry& entry : entries)
+        m_readability->addItem(NewEntryItem(entry));
 }
 
-// Whether the list holds these findings already, as filling it anew would leave it: nothing
+// Whether the list holds these entries already, as filling it anew would leave it: nothing
 // selected or current, and no entry under the pointer.
-bool CZQTesselThemeDesignerView::ListShows(const std::vector<ReadabilityFinding>& findings) const
+bool CZQTesselThemeDesignerView::ListShows(const std::vector<ReadabilityEntry>& entries) const
 {
     if (m_readability->currentItem() || !m_readability->selectedItems().isEmpty() ||
-        m_readability->viewport()->underMouse()) {
+        m_readability->viewport()->underMouse() || m_readability->count() != int(entries.size())) {
         return false;
     }
-    if (findings.empty()) {
-        return m_readability->count() == 1 &&
-               m_readability->item(0)->text() == EveryPairReadable() &&
-               !m_readability->item(0)->data(FindingRoleData).isValid();
-    }
-    if (m_readability->count() != int(findings.size()))
-        return false;
     for (int row = 0; row < m_readability->count(); ++row) {
-        const QListWidgetItem* item = m_readability->item(row);
-        if (item->text() != findings[row].text ||
-            item->data(FindingRoleData) != QVariant(findings[row].role)) {
+        if (!Shows(*m_readability->item(row), entries[row]))
             return false;
-        }
     }
     return true;
+}
+
+DisplayDialog* CZQTesselThemeDesignerView::DisplayEditor() const
+{
+    return m_displayEditor;
+}
+
+void CZQTesselThemeDesignerView::EditDisplay()
+{
+    if (m_displayEditor)
+        return;
+    auto* dialog = new DisplayDialog(m_display, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &DisplayDialog::ModelChanged, this, &CZQTesselThemeDesignerView::ShowDisplay);
+    connect(dialog, &QDialog::finished, this, [this, dialog](int result) {
+        m_displayEditor.clear();
+        if (result == QDialog::Accepted)
+            m_displaySettings.Store(dialog->Model());
+        ShowDisplay(m_displaySettings.Model());
+    });
+    m_displayEditor = dialog;
+    dialog->open();
+}
+
+void CZQTesselThemeDesignerView::ShowDisplay(const DisplayModel& display)
+{
+    if (display.white == m_display.white && display.reflectance == m_display.reflectance)
+        return;
+    m_display = display;
+    ShowReadability();
+    if (m_previewAs->Look().lux > 0.0)
+        RedrawPreviews();
 }
 
 void CZQTesselThemeDesignerView::OnUpdate(CZQTesselThemeDesignerDoc::View leaveOut)

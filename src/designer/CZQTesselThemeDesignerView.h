@@ -2,13 +2,17 @@
 
 #include "advice/ColourSuggestion.h"
 #include "advice/ColourVision.h"
+#include "advice/Daylight.h"
 #include "advice/Readability.h"
+#include "designer/DisplaySettings.h"
 #include "designer/HandsetPreview.h"
+#include "designer/ReadabilityEntries.h"
 #include "model/CZQTesselThemeDesignerDoc.h"
 #include "preview/RoleMarkers.h"
 #include "preview/ScreenGeometry.h"
 #include "validation/ColourDistance.h"
 
+#include <QPointer>
 #include <QScrollArea>
 #include <QString>
 
@@ -20,6 +24,7 @@
 class CBannerPicture;
 class CColourBar;
 class CXColorStatic;
+class DisplayDialog;
 class PreviewAsChoice;
 class QLabel;
 class QListWidget;
@@ -60,11 +65,16 @@ public:
     // the advice of each role's pairs goes into its label's and chip's tooltip.
     void MarkRejectedRoles();
     // Applies the suggested fix of the selected role, rejected or named in the Readability list,
-    // as one recorded change.
+    // as one recorded change: for a colour that loses its meaning, the nearest that keeps it.
     void ApplySuggestion();
-    // Lists the rows below their readability target and the status pairs that a colour-blind
-    // diver cannot tell apart, after each check run.
+    // Lists the rows below their readability target, the status pairs that a colour-blind diver
+    // cannot tell apart and the colours that lose their meaning, and how much daylight the theme
+    // stays legible in, after each check run.
     void ShowReadability();
+    // Opens the Display dialog; its changes show at once and are kept on OK.
+    void EditDisplay();
+    // The display the daylight figures and views assume.
+    const DisplayModel& Display() const { return m_display; }
 
     void OnUpdate(CZQTesselThemeDesignerDoc::View leaveOut);
     void OnInitialUpdate();
@@ -87,6 +97,9 @@ public:
     QMenu* EditMenu() const { return m_editMenu; }
     PreviewAsChoice* PreviewAs() const { return m_previewAs; }
     QPushButton* SuggestButton() const { return m_suggest; }
+    QPushButton* DisplayButton() const { return m_displayButton; }
+    // The open Display dialog; null while none is open.
+    DisplayDialog* DisplayEditor() const;
     QListWidget* ReadabilityList() const { return m_readability; }
 
 public slots:
@@ -103,14 +116,24 @@ private:
     void OnThumbnailClicked(int screen);
     // The edited colours as "Preview as" shows them.
     ThemeColours PreviewColours() const;
+    void RedrawPreviews();
+    void ShowDisplay(const DisplayModel& display);
     void SetCaption(const QString& text);
     void RunChecks();
     void ApplyColour(int role, ColourValue colour);
     // Offers the fix while the selected role is rejected or named in the Readability list and a
-    // fix exists that helps it.
+    // fix exists that helps it; a colour that loses its meaning is offered its fix until a search
+    // has found none.
     void UpdateSuggestButton();
-    bool ListShows(const std::vector<ReadabilityFinding>& findings) const;
-    const ReadableSuggestion& SuggestionFor(int role);
+    bool ListShows(const std::vector<ReadabilityEntry>& entries) const;
+    // The fixes of the selected role for the edited colours, each searched for once when needed.
+    const ReadableSuggestion& ReadableFix(int role);
+    const ReadableSuggestion& MeaningfulFix(int role);
+    // The meaningful fix when it has been searched for already; null otherwise.
+    const ReadableSuggestion* KnownMeaningfulFix(int role) const;
+    // Lets go of the fixes found for other colours.
+    void KeepSuggestionsOfEditedColours();
+    void ApplySuggested(int role, ColourValue colour);
 
     CZQTesselThemeDesignerDoc& m_document;
     QWidget* m_form = nullptr;
@@ -124,6 +147,8 @@ private:
     QMenu* m_editMenu = nullptr;
     PreviewAsChoice* m_previewAs = nullptr;
     QPushButton* m_suggest = nullptr;
+    QPushButton* m_displayButton = nullptr;
+    QPointer<DisplayDialog> m_displayEditor;
     QListWidget* m_readability = nullptr;
     std::array<HandsetPreview*, SlotCount> m_previews{};
 
@@ -131,15 +156,22 @@ private:
     const RoleMarkerTable& m_markers;
     int m_largeScreen = 0;
     DistanceCheckResult m_lastCheck;
-    // The roles the Readability list names.
+    // The roles the Readability list names for their contrast or status pair, and for their
+    // meaning.
     std::set<int> m_unreadableRoles;
-    // The last fix searched for, kept while the role and the colours stay the same.
-    struct CachedSuggestion
+    std::set<int> m_misleadingRoles;
+    DisplaySettings m_displaySettings;
+    DisplayModel m_display = m_displaySettings.Model();
+    // The fixes searched for, kept while the colours stay the same: the readable one of the last
+    // role asked about, and the meaningful one of each role. The search for a colour that keeps
+    // the meaning waits for a click: a pick need not pay for it.
+    struct CachedSuggestions
     {
-        int role = -1;
         ThemeColours colours{};
-        ReadableSuggestion suggestion;
-    } m_suggestion;
+        int readableRole = -1;
+        ReadableSuggestion readable;
+        std::array<std::optional<ReadableSuggestion>, NamedRoleCount> meaningful{};
+    } m_suggestions;
     // The colours the roles' advice was last written for; none before the first time.
     std::optional<ThemeColours> m_adviceColours;
     bool m_initialised = false;

@@ -14,6 +14,13 @@ inline const QString TargetDirectorySettingPath =
 inline const QString UplinkerPathSettingPath =
     QStringLiteral("Software\\ZQ\\ZQUplinker\\Settings\\Application Path");
 
+// The display the daylight advice assumes: its white in cd/m² and its reflectance in percent, as
+// numbers in the C locale's form.
+inline const QString DisplayWhiteSettingPath =
+    QStringLiteral("Software\\ZQ\\ZQTesselThemeDesigner\\Settings\\Display White");
+inline const QString DisplayReflectanceSettingPath =
+    QStringLiteral("Software\\ZQ\\ZQTesselThemeDesigner\\Settings\\Display Reflectance");
+
 // The default of "Theme Directory" and "Target Directory": the root of drive C on Windows, the
 // user's home folder elsewhere.
 QString DefaultDirectory();

@@ -140,12 +140,16 @@ void TestTranslations::frameTexts_data()
         "Deuteranopia",
         "Tritanopia",
         "Achromatopsia",
+        "Daylight (10,000 lx)",
+        "Sunlight (100,000 lx)",
         "Hard to read: Main background - Menu annunciator foreground - "
         "contrast 2.44:1 - needs 3:1 (large text, 29 px)",
         "Hard to tell apart for protanopia: Deco NST Text - Deco TTS Text - "
         "CIEDE2000 3.2 - needs 10",
         "Hard to tell apart for deuteranopia: Deco NST Text - Deco TTS Text - "
-        "CIEDE2000 3.6 - needs 10"};
+        "CIEDE2000 3.6 - needs 10",
+        "Legible in daylight up to 500 lx (an office): Cell error background - "
+        "Cell error foreground"};
     const QStringList german{
         "&Datei",
         "&Neu\tStrg+N",
@@ -186,12 +190,16 @@ void TestTranslations::frameTexts_data()
         "Deuteranopie",
         "Tritanopie",
         "Achromatopsie",
+        "Tageslicht (10.000 lx)",
+        "Sonnenlicht (100.000 lx)",
         "Schwer lesbar: Haupthintergrund - Menüanzeige-Vordergrund - "
         "Kontrast 2.44:1 - braucht 3:1 (großer Text, 29 px)",
         "Schwer zu unterscheiden bei Protanopie: Deko-NST-Text - Deko-TTS-Text - "
         "CIEDE2000 3.2 - braucht 10",
         "Schwer zu unterscheiden bei Deuteranopie: Deko-NST-Text - "
-        "Deko-TTS-Text - CIEDE2000 3.6 - braucht 10"};
+        "Deko-TTS-Text - CIEDE2000 3.6 - braucht 10",
+        "Bei Tageslicht lesbar bis 500 lx (ein Büro): Zellfehler-Hintergrund - "
+        "Zellfehler-Vordergrund"};
 
     QTest::newRow("German") << "de"
                             << "de_DE.UTF-8" << german;

@@ -305,22 +305,28 @@ void TestDesignerAdvice::readabilityListFollowsChecks()
     QVERIFY(list->isVisible());
     QVERIFY(list->geometry().top() >= m_view->PreviewAs()->geometry().bottom());
 
-    // ZQ Smart: the blue label, and the deco colours for red-blind and green-blind divers.
+    // ZQ Smart: the blue label, the deco colours for red-blind and green-blind divers, and the
+    // daylight its weakest pair reads in.
     const QStringList smart = ReadabilityEntries();
-    QCOMPARE(smart.size(), 3);
+    QCOMPARE(smart.size(), 4);
     QCOMPARE(smart.at(0), QStringLiteral("Hard to read: Main background - Menu annunciator "
                                          "foreground - contrast 2.44:1 - needs 3:1 (large text, "
                                          "29 px)"));
     QVERIFY(smart.at(1).startsWith(QStringLiteral("Hard to tell apart for protanopia: Deco NST")));
     QVERIFY(smart.at(2).startsWith(QStringLiteral("Hard to tell apart for deuteranopia: Deco")));
+    QVERIFY(smart.at(3).startsWith(QStringLiteral("Legible in daylight up to ")));
 
     // A picked colour runs the checks, and the list follows.
     Select(DiluentLabel);
     Pick(QColor(255, 255, 255));
     QCOMPARE(ReadabilityEntries(), smart.mid(1));
     // So does a theme chosen in the theme list.
+    // Every pair of ZQ Colour Blind is readable; one colour shares the banner's family.
     m_document->SelectBuiltInTheme(QStringLiteral("ZQ Colour Blind"));
-    QCOMPARE(ReadabilityEntries(), QStringList{QStringLiteral("Every pair is readable.")});
+    const QStringList colourBlind = ReadabilityEntries();
+    QCOMPARE(colourBlind.size(), 2);
+    QVERIFY(colourBlind.at(0).startsWith(QStringLiteral("Menu Item Text #")));
+    QVERIFY(colourBlind.at(1).startsWith(QStringLiteral("Legible in daylight up to ")));
     // And back again.
     m_document->SelectBuiltInTheme(QStringLiteral("ZQ Smart"));
     QCOMPARE(ReadabilityEntries(), smart);
@@ -377,14 +383,15 @@ void TestDesignerAdvice::suggestMakesNamedRoleReadable()
     QCOMPARE(m_document->EditedColours()[DiluentLabel], expected.colour);
     QCOMPARE(m_document->UndoCount(), undoCount + 1);
     QVERIFY(m_document->IsThemeValid());
-    // The label reads now: only the deco pair is left, and the label's tooltip no longer warns.
-    QCOMPARE(ReadabilityEntries().size(), 2);
+    // The label reads now: only the deco pair and the daylight entry are left, and the label's
+    // tooltip no longer warns.
+    QCOMPARE(ReadabilityEntries().size(), 3);
     QVERIFY(!m_view->Label(DiluentLabel)->toolTip().contains(QStringLiteral("hard to read")));
     QVERIFY(!m_view->SuggestButton()->isEnabled());
 
     m_view->OnEditUndo();
     QCOMPARE(m_document->EditedColours(), before);
-    QCOMPARE(ReadabilityEntries().size(), 3);
+    QCOMPARE(ReadabilityEntries().size(), 4);
 }
 
 // Entries drawn again from their kept pictures, selected, current or scrolled, show what the
