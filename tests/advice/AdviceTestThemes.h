@@ -2,11 +2,15 @@
 
 #include "advice/CieLab.h"
 #include "advice/Contrast.h"
+#include "advice/DeviceColour.h"
 #include "advice/Readability.h"
+#include "model/HandsetColour.h"
 #include "model/ThemeRecord.h"
 #include "validation/ColourDistance.h"
 
 #include <QString>
+
+#include <limits>
 
 // Themes and checks the advice tests share.
 
@@ -54,4 +58,28 @@ inline bool ReadableWith(const ThemeColours& colours, int role, ColourValue cand
             return false;
     }
     return true;
+}
+
+// The device colour nearest to chosen (CIEDE2000) that accepts takes, ties to the lowest value,
+// found by trying every one of them; the difference is infinite when none is accepted.
+struct NearestColour
+{
+    ColourValue colour = 0;
+    double difference = std::numeric_limits<double>::infinity();
+};
+
+template <typename Accepts>
+NearestColour NearestDeviceColourWhere(ColourValue chosen, Accepts accepts)
+{
+    const LabColour chosenLab = LabOf(chosen);
+    NearestColour best;
+    for (int handset = 0; handset < DeviceColourCount; ++handset) {
+        const ColourValue candidate = WidenHandsetColour(quint16(handset));
+        const double difference = Ciede2000(chosenLab, LabOf(candidate));
+        if (difference > best.difference ||
+            (difference == best.difference && candidate > best.colour) || !accepts(candidate))
+            continue;
+        best = {candidate, difference};
+    }
+    return best;
 }

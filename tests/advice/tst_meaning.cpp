@@ -318,20 +318,11 @@ void TestMeaning::suggestionFixesBuiltIns()
         QVERIFY2(finding.role != role, qPrintable(finding.text));
 
     // No device colour nearer does all of that; ties go to the lowest value.
-    const LabColour chosen = LabOf(colours[role]);
-    ColourValue best = 0;
-    double bestDifference = std::numeric_limits<double>::infinity();
-    for (int handset = 0; handset < DeviceColourCount; ++handset) {
-        const ColourValue candidate = WidenHandsetColour(quint16(handset));
-        const double difference = Ciede2000(chosen, LabOf(candidate));
-        if (difference > bestDifference || (difference == bestDifference && candidate > best) ||
-            !ReadableWith(colours, role, candidate) || !KeepsMeaningWith(colours, role, candidate))
-            continue;
-        best = candidate;
-        bestDifference = difference;
-    }
-    QCOMPARE(suggestion.colour, best);
-    QCOMPARE(suggestion.difference, bestDifference);
+    const NearestColour best = NearestDeviceColourWhere(colours[role], [&](ColourValue candidate) {
+        return ReadableWith(colours, role, candidate) && KeepsMeaningWith(colours, role, candidate);
+    });
+    QCOMPARE(suggestion.colour, best.colour);
+    QCOMPARE(suggestion.difference, best.difference);
 }
 
 void TestMeaning::suggestionWithoutRoom()

@@ -196,20 +196,11 @@ void TestReadability::suggestionAgainstBruteForce()
     QCOMPARE(suggestion.level, ReadableSuggestion::Level::Readable);
 
     // Every device colour is tried; the nearest readable one wins, ties to the lowest value.
-    const LabColour chosen = LabOf(colours[role]);
-    ColourValue best = 0;
-    double bestDifference = std::numeric_limits<double>::infinity();
-    for (int handset = 0; handset < DeviceColourCount; ++handset) {
-        const ColourValue candidate = WidenHandsetColour(quint16(handset));
-        const double difference = Ciede2000(chosen, LabOf(candidate));
-        if (difference > bestDifference || (difference == bestDifference && candidate > best) ||
-            !ReadableWith(colours, role, candidate))
-            continue;
-        best = candidate;
-        bestDifference = difference;
-    }
-    QCOMPARE(suggestion.colour, best);
-    QCOMPARE(suggestion.difference, bestDifference);
+    const NearestColour best = NearestDeviceColourWhere(colours[role], [&](ColourValue candidate) {
+        return ReadableWith(colours, role, candidate);
+    });
+    QCOMPARE(suggestion.colour, best.colour);
+    QCOMPARE(suggestion.difference, best.difference);
     ThemeColours fixed = colours;
     fixed[role] = suggestion.colour;
     for (const ReadabilityFinding& finding : AssessReadability(fixed).Findings())
