@@ -179,10 +179,13 @@ void CZQTesselThemeDesignerApp::ShowKeepingOnStatusBar()
     CMainFrame* frame = m_mainFrame.get();
     connect(m_recovery.get(), &RecoveryKeeper::KeepingChanged, frame,
             [frame](bool keeping, const QString& reason) {
-                if (keeping)
-                    frame->ShowNotice(tr("Unsaved changes are kept again."), KeptAgainNoticeMs);
-                else
-                    frame->ShowNotice(tr("Unsaved changes cannot be kept: %1").arg(reason));
+                if (keeping) {
+                    frame->ShowStandingNotice(QString());
+                    frame->ShowPassingNotice(tr("Unsaved changes are kept again."),
+                                             KeptAgainNoticeMs);
+                } else {
+                    frame->ShowStandingNotice(tr("Unsaved changes cannot be kept: %1").arg(reason));
+                }
             });
 }
 

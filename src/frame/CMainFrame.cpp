@@ -38,6 +38,8 @@
 namespace {
 
 constexpr int LockKeyPollInterval = 250; // milliseconds
+// Long enough to be read after the click that failed, without standing for good.
+constexpr int OpenFailedNoticeMs = 30000;
 
 // Commands that are in the menus and the toolbar but whose handlers come with the About box;
 // disabled until it connects them.
@@ -280,7 +282,7 @@ void CMainFrame::CreateStatusBar()
     m_noticeTimer = new QTimer(this);
     m_noticeTimer->setSingleShot(true);
     connect(m_noticeTimer, &QTimer::timeout, this,
-            [this] { m_readyLabel->setText(ResourceString(Ids::ReadyText)); });
+            [this] { ShowStandingNotice(m_standingNotice); });
     for (int id : {Ids::CapsLockIndicator, Ids::NumLockIndicator, Ids::ScrollLockIndicator}) {
         auto* indicator = new QLabel(bar);
         indicator->setObjectName(ResourceSourceString(id));
@@ -297,13 +299,17 @@ void CMainFrame::CreateStatusBar()
     poll->start(LockKeyPollInterval);
 }
 
-void CMainFrame::ShowNotice(const QString& text, int durationMs)
+void CMainFrame::ShowStandingNotice(const QString& text)
+{
+    m_standingNotice = text;
+    m_noticeTimer->stop();
+    m_readyLabel->setText(text.isEmpty() ? ResourceString(Ids::ReadyText) : text);
+}
+
+void CMainFrame::ShowPassingNotice(const QString& text, int durationMs)
 {
     m_readyLabel->setText(text);
-    if (durationMs > 0)
-        m_noticeTimer->start(durationMs);
-    else
-        m_noticeTimer->stop();
+    m_noticeTimer->start(durationMs);
 }
 
 void CMainFrame::UpdateLockIndicators()
@@ -355,11 +361,12 @@ void CMainFrame::ConnectDocument()
             &CMainFrame::UpdateCommandStates);
     connect(&m_document, &CZQTesselThemeDesignerDoc::RecentFilesChanged, this,
             &CMainFrame::UpdateRecentFiles);
-    // Shown until the next status tip replaces it: a failed open changes nothing else.
+    // A failed open changes nothing else, so the notice is all there is to see of it; it stays
+    // through status tips, which would wipe a temporary message at the next hover.
     connect(&m_document, &CZQTesselThemeDesignerDoc::OpenFailed, this,
             [this](const QString& shown, const QString& logged) {
                 StatusLog::Global().WriteLine(logged);
-                statusBar()->showMessage(shown);
+                ShowPassingNotice(shown, OpenFailedNoticeMs);
             });
     // Other windows on the same profile add their files too.
     connect(m_fileMenu, &QMenu::aboutToShow, &m_document,

@@ -81,9 +81,11 @@ public slots:
     // extension.
     void DeleteListedThemeFile(const QString& filePath);
 
-    // Says the text in the message pane in place of "Ready" until the next notice, or for
-    // durationMs when that is set. Status tips show over it and it comes back after them.
-    void ShowNotice(const QString& text, int durationMs = 0);
+    // Says the text in the message pane in place of "Ready" until the next standing notice; an
+    // empty text brings "Ready" back. Status tips show over it and it comes back after them.
+    void ShowStandingNotice(const QString& text);
+    // Says the text in the message pane for durationMs, then the standing notice again.
+    void ShowPassingNotice(const QString& text, int durationMs);
 
     // The file a drag carries that the window opens when it is dropped: exactly one local file,
     // a theme file (".thm") or an upload file (".ccr"), in any letter case. Empty otherwise.
@@ -133,6 +135,7 @@ private:
     QList<QAction*> m_recentActions;
     QLabel* m_readyLabel = nullptr;
     QTimer* m_noticeTimer = nullptr;
+    QString m_standingNotice;
     QList<QLabel*> m_lockIndicators;
     QStringList m_lockIndicatorTexts;
     QPointer<CustomizeDialog> m_customizeDialog;

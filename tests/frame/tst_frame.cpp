@@ -111,6 +111,13 @@ public:
     QStringList events;
 };
 
+// What the status bar's message pane says while no status tip shows, or empty when it is hidden.
+QString MessagePane(CMainFrame& frame)
+{
+    const QLabel* pane = frame.statusBar()->findChild<QLabel*>();
+    return pane && pane->isVisible() ? pane->text() : QString();
+}
+
 } // namespace
 
 class TestFrame : public QObject
@@ -134,6 +141,7 @@ private slots:
     void commandsOfLaterOwnersAreDisabled();
     void uploadCommandsReachTheirHandlers();
     void readyWheneverIdle();
+    void passingNoticeGivesTheStandingOneBack();
 
     void title();
     void saveRules();
@@ -493,6 +501,21 @@ void TestFrame::uploadCommandsReachTheirHandlers()
              qPrintable(upload.events.constFirst()));
 }
 
+void TestFrame::passingNoticeGivesTheStandingOneBack()
+{
+    QVERIFY(CreateFrame());
+    const QString standing =
+        QStringLiteral("Unsaved changes cannot be kept: No space left on device");
+    m_frame->ShowStandingNotice(standing);
+    m_frame->ShowPassingNotice(QStringLiteral("Unable to open a.thm: not a regular file"), 50);
+    QCOMPARE(MessagePane(*m_frame), QStringLiteral("Unable to open a.thm: not a regular file"));
+    QTRY_COMPARE(MessagePane(*m_frame), standing);
+
+    m_frame->ShowStandingNotice(QString());
+    m_frame->ShowPassingNotice(QStringLiteral("Unsaved changes are kept again."), 50);
+    QTRY_COMPARE(MessagePane(*m_frame), QStringLiteral("Ready"));
+}
+
 void TestFrame::readyWheneverIdle()
 {
     QVERIFY(CreateFrame());
@@ -735,7 +758,13 @@ void TestFrame::failedOpenChangesNothing()
 
     const QString message =
         QStringLiteral("Unable to open %1: %2").arg(QDir::toNativeSeparators(broken), reason);
-    QCOMPARE(m_frame->statusBar()->currentMessage(), message);
+    QCOMPARE(MessagePane(*m_frame), message);
+    // The pointer passing over a menu or a button does not wipe it.
+    QStatusTipEvent tip(QStringLiteral("Open an existing document"));
+    QCoreApplication::sendEvent(m_frame.get(), &tip);
+    QStatusTipEvent tipGone{QString()};
+    QCoreApplication::sendEvent(m_frame.get(), &tipGone);
+    QCOMPARE(MessagePane(*m_frame), message);
     const QString logged =
         QString::fromLatin1(TestHelpers::ReadBytes(StatusLog::Global().LogPath()));
     StatusLog::Global().SetEnabled(false);
