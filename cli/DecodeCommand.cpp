@@ -32,7 +32,7 @@ int RunDecode(const Invocation& invocation)
             QString row = QString::number(role);
             if (const QString label = RoleLabel(role); !label.isEmpty())
                 row += QLatin1Char(' ') + label;
-            row += QString::asprintf(" #%02X%02X%02X", RedOf(shown), GreenOf(shown), BlueOf(shown));
+            row += QLatin1Char(' ') + HexColour(shown);
             PrintLine(row);
         }
     }

@@ -4,15 +4,6 @@
 #include "advice/ThemeFix.h"
 #include "model/ThemeFile.h"
 
-namespace {
-
-QString Hex(ColourValue colour)
-{
-    return QString::asprintf("#%02X%02X%02X", RedOf(colour), GreenOf(colour), BlueOf(colour));
-}
-
-} // namespace
-
 int RunFix(const Invocation& invocation)
 {
     // fix exits 1 for a theme that is only valid, so every error here is 2.
@@ -37,7 +28,7 @@ int RunFix(const Invocation& invocation)
                     QStringLiteral("cannot write theme file \"%1\": %2").arg(file, written.error));
     for (const RoleChange& change : fix.changes)
         PrintLine(QStringLiteral("%1: %2 -> %3 (CIEDE2000 %4)")
-                      .arg(RoleLabel(change.role), Hex(change.from), Hex(change.to))
+                      .arg(RoleLabel(change.role), HexColour(change.from), HexColour(change.to))
                       .arg(change.difference, 0, 'f', 2));
     return fix.readable ? ExitOk : ExitFailed;
 }

@@ -42,9 +42,8 @@ int RunSuggest(const Invocation& invocation)
     const ReadableSuggestion suggestion = SuggestReadableColour(theme->colours, *role);
     if (!suggestion)
         return Fail(ExitFailed, suggestion.reason);
-    QString line = QString::asprintf("#%02X%02X%02X CIEDE2000 %.2f", RedOf(suggestion.colour),
-                                     GreenOf(suggestion.colour), BlueOf(suggestion.colour),
-                                     suggestion.difference);
+    QString line =
+        HexColour(suggestion.colour) + QString::asprintf(" CIEDE2000 %.2f", suggestion.difference);
     if (suggestion.level == ReadableSuggestion::Level::Readable)
         line += QStringLiteral(" - readable");
     else

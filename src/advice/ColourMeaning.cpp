@@ -62,15 +62,6 @@ bool IsAlarm(HueFamily family)
     return family == HueFamily::Warning || family == HueFamily::Caution;
 }
 
-QString HexName(ColourValue colour)
-{
-    return QStringLiteral("#%1%2%3")
-        .arg(RedOf(colour), 2, 16, QLatin1Char('0'))
-        .arg(GreenOf(colour), 2, 16, QLatin1Char('0'))
-        .arg(BlueOf(colour), 2, 16, QLatin1Char('0'))
-        .toUpper();
-}
-
 // The word the banner's family goes by in the finding of a role that shares it.
 QString AlarmWord(HueFamily family)
 {
@@ -120,7 +111,7 @@ public:
             return QCoreApplication::translate("ColourMeaning",
                                                "%1 %2 shares the warning banner's colour family "
                                                "(%3)")
-                .arg(RoleDisplayLabel(role), HexName(m_colours[role]), AlarmWord(banner));
+                .arg(RoleDisplayLabel(role), HexColour(m_colours[role]), AlarmWord(banner));
         }
         return std::nullopt;
     }
@@ -133,7 +124,7 @@ private:
 
     QString Describe(int role, const QString& pattern) const
     {
-        return pattern.arg(RoleDisplayLabel(role), HexName(m_colours[role]),
+        return pattern.arg(RoleDisplayLabel(role), HexColour(m_colours[role]),
                            HueFamilyDescription(m_families[role]));
     }
 

@@ -5,7 +5,6 @@
 #include "DeviceColour.h"
 #include "Readability.h"
 
-#include <QColor>
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -70,10 +69,7 @@ QString RoleAdviceText(const ThemeColours& colours, int role)
 
 QString SuggestionAdviceText(const ReadableSuggestion& suggestion, int role, bool rejected)
 {
-    const QString colour =
-        QColor(RedOf(suggestion.colour), GreenOf(suggestion.colour), BlueOf(suggestion.colour))
-            .name(QColor::HexRgb)
-            .toUpper();
+    const QString colour = HexColour(suggestion.colour);
     if (suggestion.level == ReadableSuggestion::Level::Readable)
         return QCoreApplication::translate(
                    "PairAdvice",

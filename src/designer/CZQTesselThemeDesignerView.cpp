@@ -57,7 +57,7 @@ QString MeaningfulSuggestionText(const ReadableSuggestion* known, int role)
     return CZQTesselThemeDesignerView::tr(
                "Use %1, the nearest colour the handset shows with which %2 keeps its meaning and "
                "every pair of it passes and is readable (CIEDE2000 %3)")
-        .arg(ThemeColour(known->colour).name(QColor::HexRgb).toUpper(), RoleDisplayLabel(role))
+        .arg(HexColour(known->colour), RoleDisplayLabel(role))
         .arg(known->difference, 0, 'f', 2);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 // A theme colour as the handset stores it: 0x00BBGGRR, red in the low byte.
@@ -22,4 +23,10 @@ constexpr ColourValue MakeColour(int red, int green, int blue)
 {
     return ColourValue(red & 0xFF) | (ColourValue(green & 0xFF) << 8) |
            (ColourValue(blue & 0xFF) << 16);
+}
+
+// "#RRGGBB", as the designer and zqtheme write a colour for people.
+inline QString HexColour(ColourValue colour)
+{
+    return QString::asprintf("#%02X%02X%02X", RedOf(colour), GreenOf(colour), BlueOf(colour));
 }

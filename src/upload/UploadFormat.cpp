@@ -40,11 +40,6 @@ bool ReadColourEntry(const QByteArray& line, qsizetype at, quint16& handset)
     return true;
 }
 
-QString HexColour(ColourValue colour)
-{
-    return QString::asprintf("#%02X%02X%02X", RedOf(colour), GreenOf(colour), BlueOf(colour));
-}
-
 QString Quoted(const QString& text)
 {
     return QLatin1Char('"') + text + QLatin1Char('"');
