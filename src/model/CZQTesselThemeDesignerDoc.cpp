@@ -228,7 +228,9 @@ void CZQTesselThemeDesignerDoc::ReportOpenFailure(const QString& path,
 bool CZQTesselThemeDesignerDoc::SaveModified()
 {
     const SaveAnswer answer = AskToSave();
-    Leave(answer.leaving);
+    // Changes that stay on screen, unsaved, stay the current copy's too.
+    if (answer.goOn)
+        Leave(answer.leaving);
     return answer.goOn;
 }
 
@@ -250,7 +252,10 @@ CZQTesselThemeDesignerDoc::SaveAnswer CZQTesselThemeDesignerDoc::AskToSave()
     const QString name = m_title.isEmpty() ? Tr(UntitledWording) : m_title;
     if (!Prompts().AskYesNo(ApplicationName, Tr(SaveChangesText).arg(name)))
         return {true, Leaving::Discarded};
-    return {DoFileSave(), Leaving::Nothing};
+    if (DoFileSave())
+        return {};
+    // A caller that goes on anyway replaces changes that were not saved: they are left behind.
+    return {false, Leaving::Unsaved};
 }
 
 void CZQTesselThemeDesignerDoc::Leave(Leaving leaving)
@@ -359,7 +364,7 @@ void CZQTesselThemeDesignerDoc::SelectBuiltInTheme(const QString& name)
         return;
 
     if (m_modified)
-        SaveModified();
+        Leave(AskToSave().leaving);
     SetModifiedFlag(false);
     LoadTableSlot(slot);
     m_selectedRole = -1;

@@ -70,6 +70,8 @@ private slots:
     void changesLeftBehindKeepTheirCopy();
     void restoredCopyIsModifiedAndAdopted();
     void saveOnFullDiskWarnsAndKeepsEverything();
+    void failedSaveBeforeMovingOnKeepsTheChanges_data();
+    void failedSaveBeforeMovingOnKeepsTheChanges();
 
     void heldCopiesAreNotOffered();
     void restoredPathIsTrustedOnlyForThemeFiles_data();
@@ -386,6 +388,43 @@ void TestRecovery::saveOnFullDiskWarnsAndKeepsEverything()
     QCOMPARE(m_doc->UndoCount(), 2);
     m_keeper->WritePending();
     QCOMPARE(Copies().size(), 1);
+}
+
+void TestRecovery::failedSaveBeforeMovingOnKeepsTheChanges_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("built-in theme") << QStringLiteral("builtin");
+    QTest::newRow("theme file") << QStringLiteral("file");
+}
+
+// Yes to the save question, a save that fails, and the way chosen goes on all the same: the
+// changes it replaces, which were written nowhere, keep their copy.
+void TestRecovery::failedSaveBeforeMovingOnKeepsTheChanges()
+{
+    QFETCH(QString, way);
+    const QString path = m_dir->filePath(QStringLiteral("Reef.thm"));
+    const QString other = m_dir->filePath(QStringLiteral("Wreck.thm"));
+    QVERIFY(WriteThemeFile(path, m_doc->Table()[1].colours));
+    QVERIFY(WriteThemeFile(other, m_doc->Table()[2].colours));
+    QVERIFY(m_doc->OnOpenDocument(path));
+    m_doc->SetThemeValid(true);
+    QVERIFY(MakeTwoChanges());
+    const ThemeColours edited = m_doc->EditedColours();
+    // The theme's file has become a folder, so saving to it fails.
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkdir(path));
+
+    m_prompts->answers = {true};
+    if (way == QLatin1String("builtin"))
+        m_doc->SelectBuiltInTheme(m_doc->Table()[0].name);
+    else
+        QVERIFY(m_doc->OnOpenDocument(other));
+    QVERIFY(m_doc->EditedColours() != edited);
+    QCOMPARE(Copies().size(), 1);
+    const RecoveryCopyReadResult kept = ReadRecoveryCopy(Copies().first());
+    QVERIFY2(kept.copy, qPrintable(kept.error));
+    QCOMPARE(kept.copy->colours, edited);
+    QCOMPARE(m_keeper->KeptCopies(), Copies());
 }
 
 void TestRecovery::heldCopiesAreNotOffered()
