@@ -155,6 +155,10 @@ bool CZQTesselThemeDesignerApp::OfferRecoveryCopies()
             continue;
         const RecoveryCopyReadResult read = ReadRecoveryCopy(file);
         if (!read.copy) {
+            // Another designer may have restored or removed it since the folder was listed: the
+            // lock file just made for it goes too.
+            if (const QFileInfo gone(file); !gone.exists() && !gone.isSymLink())
+                hold.RemoveCopy();
             StatusLog::Global().WriteLine(
                 QStringLiteral("Recovery copy %1 was ignored: %2").arg(file, read.error));
             continue;
