@@ -35,7 +35,7 @@ bool SetLock(int descriptor, short type, Wait wait)
 
 } // namespace
 
-bool RunLock::Take(const QString& path, const std::function<void()>& aloneWork)
+void RunLock::Take(const QString& path, const std::function<void()>& aloneWork)
 {
     Release();
     m_descriptor = ::open(QFile::encodeName(path).constData(),
@@ -44,25 +44,23 @@ bool RunLock::Take(const QString& path, const std::function<void()>& aloneWork)
         aloneWork();
         if (!SetLock(m_descriptor, F_RDLCK, Wait::No))
             Release();
-        return true;
+        return;
     }
     if (m_descriptor >= 0 && (errno == EAGAIN || errno == EACCES)) {
         // The others' holds are shared: this one waits only while a program is at its work alone.
         if (!SetLock(m_descriptor, F_RDLCK, Wait::Yes))
             Release();
-        return false;
+        return;
     }
     Release();
     aloneWork();
-    return true;
 }
 
 #else
 
-bool RunLock::Take(const QString&, const std::function<void()>& aloneWork)
+void RunLock::Take(const QString&, const std::function<void()>& aloneWork)
 {
     aloneWork();
-    return true;
 }
 
 #endif

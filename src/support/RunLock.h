@@ -18,10 +18,11 @@ public:
 
     // Takes the lock on the file at path, which is created when missing, and runs aloneWork when
     // no other program holds it. Where the file cannot be locked at all, every program counts as
-    // alone. True when aloneWork ran.
-    bool Take(const QString& path, const std::function<void()>& aloneWork);
-    void Release();
+    // alone.
+    void Take(const QString& path, const std::function<void()>& aloneWork);
 
 private:
+    void Release();
+
     int m_descriptor = -1;
 };
