@@ -14,6 +14,7 @@
 #include "resources/ResourceIds.h"
 #include "resources/icons/ApplicationIcon.h"
 #include "shell/ProgramSettings.h"
+#include "support/CDiskObject.h"
 #include "support/FileWriting.h"
 #include "support/StatusLog.h"
 #include "upload/UploadFileThemes.h"
@@ -157,7 +158,7 @@ bool CZQTesselThemeDesignerApp::OfferRecoveryCopies()
         if (!read.copy) {
             // Another designer may have restored or removed it since the folder was listed: the
             // lock file just made for it goes too.
-            if (const QFileInfo gone(file); !gone.exists() && !gone.isSymLink())
+            if (!CDiskObject().IsExistingEntry(file))
                 hold.RemoveCopy();
             StatusLog::Global().WriteLine(
                 QStringLiteral("Recovery copy %1 was ignored: %2").arg(file, read.error));

@@ -1,5 +1,6 @@
 #include "RecoveryCopy.h"
 
+#include "support/CDiskObject.h"
 #include "support/FileReading.h"
 #include "support/FileWriting.h"
 
@@ -37,7 +38,6 @@ const QString FileExtension = QStringLiteral(".json");
 constexpr qint64 CopyByteLimit = 64 * 1024;
 constexpr int RgbMaximum = 0xFFFFFF;
 const QString LockSuffix = QStringLiteral(".lock");
-const QString TemporarySuffix = QStringLiteral(".new");
 const QString HeldText = QStringLiteral("another designer holds it");
 const QString LinkText = QStringLiteral("it is a symbolic link");
 const QString NotRegularText = QStringLiteral("it is not a regular file");
@@ -47,18 +47,6 @@ constexpr int NewNameAttempts = 100;
 QString LockFileOf(const QString& copyFile)
 {
     return copyFile + LockSuffix;
-}
-
-QString TemporaryFileOf(const QString& copyFile)
-{
-    return copyFile + TemporarySuffix;
-}
-
-// Anything at all with that name, a dangling link included.
-bool IsEntry(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
 }
 
 std::optional<RecoveryCopy> Refuse(QString* error, const QString& reason)
@@ -346,11 +334,11 @@ RecoveryCopyHold RecoveryCopyHold::TakeNew(const QString& folder, QString* error
                                 .rightJustified(4, QLatin1Char('0'));
         const QString path = QDir::toNativeSeparators(
             QDir(folder).filePath(FilePrefix + stamp + QLatin1Char('-') + tag + FileExtension));
-        if (IsEntry(path))
+        if (CDiskObject().IsExistingEntry(path))
             continue;
         RecoveryCopyHold hold = Take(path, &reason);
         // Another designer may have picked the same name in the same moment.
-        if (hold.IsHeld() && !IsEntry(path))
+        if (hold.IsHeld() && !CDiskObject().IsExistingEntry(path))
             return hold;
         if (reason != HeldText)
             break;
@@ -363,7 +351,6 @@ void RecoveryCopyHold::RemoveCopy()
     if (!IsHeld())
         return;
     QFile::remove(m_copyFile);
-    QFile::remove(TemporaryFileOf(m_copyFile));
     QFile::remove(LockFileOf(m_copyFile));
     m_lock.reset();
     m_copyFile.clear();
@@ -386,33 +373,10 @@ RecoveryCopyReadResult ReadRecoveryCopy(const QString& path)
 
 bool WriteRecoveryCopy(const QString& path, const RecoveryCopy& copy, QString* error)
 {
-    const auto failed = [error](const QString& reason) {
-        if (error)
-            *error = reason;
-        return false;
-    };
-    // What a write that never finished left behind goes first; a new file is made, never one
-    // opened through a link.
-    const QString temporary = TemporaryFileOf(path);
-    QFile::remove(temporary);
-    QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-        return failed(file.errorString());
-    QString reason;
-    if (!WriteAndSync(file, FormatRecoveryCopy(copy), reason)) {
-        file.close();
-        QFile::remove(temporary);
-        return failed(reason);
-    }
-    file.close();
-    if (file.error() != QFileDevice::NoError) {
-        QFile::remove(temporary);
-        return failed(file.errorString());
-    }
-    // The rename replaces whatever has the copy's name, a link included, and follows nothing.
-    if (const FileWriteResult renamed = RenameReplacing(temporary, path); !renamed) {
-        QFile::remove(temporary);
-        return failed(renamed.error);
-    }
-    return true;
+    // Only the designer writes copies: whatever has a copy's name, a link included, is replaced.
+    const FileWriteResult written =
+        ReplaceFileContents(path, FormatRecoveryCopy(copy), LinkAtTarget::Replaced);
+    if (!written && error)
+        *error = written.error;
+    return bool(written);
 }

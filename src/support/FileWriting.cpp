@@ -36,11 +36,6 @@ LateWriteProbe& Probe()
     return probe;
 }
 
-int InjectedFailure(LateWriteStep step, const QString& temporary)
-{
-    return Probe() ? Probe()(step, temporary) : 0;
-}
-
 std::filesystem::path FileSystemPath(const QString& path)
 {
 #ifdef Q_OS_WIN
@@ -320,7 +315,7 @@ bool CloseChecked(QFile& file, QString& error)
 // A failure a test makes the next step show; false when it made one.
 bool StepRuns(LateWriteStep step, const QString& temporary, QString& error)
 {
-    if (const int failure = InjectedFailure(step, temporary)) {
+    if (const int failure = Probe() ? Probe()(step, temporary) : 0) {
         error = qt_error_string(failure);
         return false;
     }
@@ -346,10 +341,12 @@ bool WriteAndSync(QFile& file, const QByteArray& bytes, QString& error)
     return WriteAll(file, bytes, error) && SyncToDisk(file, error);
 }
 
-FileWriteResult ReplaceFileContents(const QString& path, const QByteArray& bytes)
+FileWriteResult ReplaceFileContents(const QString& path, const QByteArray& bytes, LinkAtTarget link)
 {
     QString error;
-    const QString real = RealTarget(path, error);
+    const bool replacingLink = link == LinkAtTarget::Replaced && QFileInfo(path).isSymLink();
+    const QString real =
+        replacingLink ? QFileInfo(path).absoluteFilePath() : RealTarget(path, error);
     if (real.isEmpty())
         return Failed(error);
     const QFileInfo target(real);
@@ -359,17 +356,13 @@ FileWriteResult ReplaceFileContents(const QString& path, const QByteArray& bytes
     if (!temporary.Create(target, error))
         return Failed(error);
     QFile& file = temporary.File();
-    if (target.exists() && !KeepAttributes(file, real, error))
+    if (!replacingLink && target.exists() && !KeepAttributes(file, real, error))
         return Failed(error);
     if (!WriteAll(file, bytes, error))
         return Failed(error);
     if (!StepRuns(LateWriteStep::Sync, temporary.Path(), error) || !SyncToDisk(file, error))
         return Failed(error);
-    if (!StepRuns(LateWriteStep::Close, temporary.Path(), error)) {
-        file.close();
-        return Failed(error);
-    }
-    if (!CloseChecked(file, error))
+    if (!StepRuns(LateWriteStep::Close, temporary.Path(), error) || !CloseChecked(file, error))
         return Failed(error);
     if (!StepRuns(LateWriteStep::Rename, temporary.Path(), error))
         return Failed(error);

@@ -27,7 +27,16 @@ struct FileWriteResult
 // the disk. Its writer holds it locked until then, so that writers of one target at the same time
 // never take each other's file for the leftover of a killed write; such leftovers of the same
 // target, held by no writer, are removed first.
-FileWriteResult ReplaceFileContents(const QString& path, const QByteArray& bytes);
+//
+// A file that only this program writes may ask for a link at its name to be replaced by the new
+// file instead, so that nothing is ever written through it.
+enum class LinkAtTarget
+{
+    Followed,
+    Replaced,
+};
+FileWriteResult ReplaceFileContents(const QString& path, const QByteArray& bytes,
+                                    LinkAtTarget link = LinkAtTarget::Followed);
 
 // The steps of ReplaceFileContents after the bytes are written, at which a disk may report its
 // trouble only late.
