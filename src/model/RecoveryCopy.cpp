@@ -39,8 +39,6 @@ constexpr qint64 CopyByteLimit = 64 * 1024;
 constexpr int RgbMaximum = 0xFFFFFF;
 const QString LockSuffix = QStringLiteral(".lock");
 const QString HeldText = QStringLiteral("another designer holds it");
-const QString LinkText = QStringLiteral("it is a symbolic link");
-const QString NotRegularText = QStringLiteral("it is not a regular file");
 constexpr int LockAttempts = 3;
 constexpr int NewNameAttempts = 100;
 
@@ -82,47 +80,6 @@ bool IsThemeFileToSaveTo(const QString& path)
     return QDir::isAbsolutePath(path) &&
            info.suffix().compare(QLatin1String("thm"), Qt::CaseInsensitive) == 0 &&
            !info.isSymLink() && (info.isFile() || !info.exists());
-}
-
-// The copy file's bytes, read without following a link at its name.
-std::optional<QByteArray> ReadCopyBytes(const QString& path, QString& error)
-{
-#ifdef Q_OS_UNIX
-    const int descriptor =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
-        error = errno == ELOOP ? LinkText : qt_error_string(errno);
-        return std::nullopt;
-    }
-    QFile file;
-    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(descriptor);
-        error = file.errorString();
-        return std::nullopt;
-    }
-    struct stat status;
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        error = NotRegularText;
-        return std::nullopt;
-    }
-    QByteArray bytes = file.read(CopyByteLimit + 1);
-    if (bytes.size() > CopyByteLimit) {
-        error = QStringLiteral("the file is larger than %1 bytes").arg(CopyByteLimit);
-        return std::nullopt;
-    }
-    return bytes;
-#else
-    if (QFileInfo(path).isSymLink()) {
-        error = LinkText;
-        return std::nullopt;
-    }
-    const BoundedReadResult read = ReadWholeFile(path, CopyByteLimit);
-    if (!read) {
-        error = read.error;
-        return std::nullopt;
-    }
-    return read.bytes;
-#endif
 }
 
 RecoveryCopyHold NoHold(QString* error, const QString& reason)
@@ -359,10 +316,12 @@ void RecoveryCopyHold::RemoveCopy()
 RecoveryCopyReadResult ReadRecoveryCopy(const QString& path)
 {
     RecoveryCopyReadResult result;
-    const std::optional<QByteArray> bytes = ReadCopyBytes(path, result.error);
-    if (!bytes)
+    const BoundedReadResult read = ReadWholeFile(path, CopyByteLimit, LinkAtPath::Refused);
+    if (!read) {
+        result.error = read.error;
         return result;
-    result.copy = ParseRecoveryCopy(*bytes, &result.error);
+    }
+    result.copy = ParseRecoveryCopy(read.bytes, &result.error);
     if (result.copy && !result.copy->pathName.isEmpty() &&
         !IsThemeFileToSaveTo(result.copy->pathName)) {
         result.copy->pathName.clear();

@@ -14,6 +14,7 @@
 namespace {
 
 const QString NotRegularText = QStringLiteral("not a regular file");
+const QString LinkText = QStringLiteral("it is a symbolic link");
 
 bool Refuse(QString* error, const QString& reason)
 {
@@ -22,10 +23,10 @@ bool Refuse(QString* error, const QString& reason)
     return false;
 }
 
-BoundedReadResult Opened(QFile& file)
+BoundedReadResult Opened(QFile& file, LinkAtPath link = LinkAtPath::Followed)
 {
     BoundedReadResult result;
-    if (OpenRegularFile(file, &result.error))
+    if (OpenRegularFile(file, &result.error, link))
         result.status = BoundedReadResult::Status::Read;
     return result;
 }
@@ -41,19 +42,23 @@ BoundedReadResult Oversized(const QString& error)
 
 } // namespace
 
-bool OpenRegularFile(QFile& file, QString* error)
+bool OpenRegularFile(QFile& file, QString* error, LinkAtPath link)
 {
     // Looked at before opening, so that opening has no effect on a device.
     const QFileInfo info(file.fileName());
+    const bool refuseLinks = link == LinkAtPath::Refused;
+    if (refuseLinks && info.isSymLink())
+        return Refuse(error, LinkText);
     if (info.exists() && !info.isFile())
         return Refuse(error, NotRegularText);
 #ifdef Q_OS_UNIX
     // Opened without blocking and checked again on the open file: an entry replaced by a FIFO
-    // in between is refused too.
+    // (or by a link, where links are refused) in between is refused too.
     const int descriptor =
-        ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ::open(QFile::encodeName(file.fileName()).constData(),
+               O_RDONLY | O_NONBLOCK | O_CLOEXEC | (refuseLinks ? O_NOFOLLOW : 0));
     if (descriptor < 0)
-        return Refuse(error, qt_error_string(errno));
+        return Refuse(error, refuseLinks && errno == ELOOP ? LinkText : qt_error_string(errno));
     struct stat status;
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(descriptor);
@@ -71,10 +76,10 @@ bool OpenRegularFile(QFile& file, QString* error)
 #endif
 }
 
-BoundedReadResult ReadWholeFile(const QString& path, qint64 limit)
+BoundedReadResult ReadWholeFile(const QString& path, qint64 limit, LinkAtPath link)
 {
     QFile file(path);
-    BoundedReadResult result = Opened(file);
+    BoundedReadResult result = Opened(file, link);
     if (!result)
         return result;
     result.bytes = file.read(limit + 1);
