@@ -336,9 +336,9 @@ void SyncFolder([[maybe_unused]] const QString& folder)
 
 } // namespace
 
-bool WriteAndSync(QFile& file, const QByteArray& bytes, QString& error)
+bool WriteSyncAndClose(QFile& file, const QByteArray& bytes, QString& error)
 {
-    return WriteAll(file, bytes, error) && SyncToDisk(file, error);
+    return WriteAll(file, bytes, error) && SyncToDisk(file, error) && CloseChecked(file, error);
 }
 
 FileWriteResult ReplaceFileContents(const QString& path, const QByteArray& bytes, LinkAtTarget link)

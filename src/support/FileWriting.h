@@ -57,9 +57,9 @@ void SetLateWriteProbe(LateWriteProbe probe);
 // a full disk cannot leave a partial copy.
 FileWriteResult RenameReplacing(const QString& from, const QString& to);
 
-// Writes the bytes to an open file and makes sure they reached the disk: a short write, a
-// failed flush or a failed sync is an error, with its reason in error.
-bool WriteAndSync(QFile& file, const QByteArray& bytes, QString& error);
+// Writes the bytes to an open file, makes sure they reached the disk and closes it: a short
+// write, a failed flush, sync or close is an error, with its reason in error.
+bool WriteSyncAndClose(QFile& file, const QByteArray& bytes, QString& error);
 
 // Makes a write beyond the process's file-size limit fail with an error that is reported like
 // any other, instead of ending the process.

@@ -96,13 +96,9 @@ CreatedFile::CreatedFile(const OpenFolder& folder, const QString& name, const QB
     }
 
     // The write's close reports what a network file system says only then.
-    if (WriteAndSync(file, content, m_error)) {
-        file.close();
-        if (file.error() == QFileDevice::NoError) {
-            m_status = Status::Created;
-            return;
-        }
-        m_error = file.errorString();
+    if (WriteSyncAndClose(file, content, m_error)) {
+        m_status = Status::Created;
+        return;
     }
     file.close();
     Remove();
