@@ -650,6 +650,10 @@ Die links hervorgehobenen Farben zeigen, welche Farbkombinationen abgelehnt wurd
         <source>Only one theme file can be opened; got %1: &quot;%2&quot;.</source>
         <translation>Nur eine Designdatei kann geöffnet werden; angegeben wurden %1: &quot;%2&quot;.</translation>
     </message>
+    <message>
+        <source>Say in a message box when the file cannot be opened (for the desktop entry).</source>
+        <translation>In einem Meldungsfenster sagen, wenn sich die Datei nicht öffnen lässt (für den Desktop-Eintrag).</translation>
+    </message>
 </context>
 <context>
     <name>CommandTables</name>

@@ -46,6 +46,9 @@ private slots:
     void splashFollowsCommandLine();
     void uploadFileOnCommandLine_data();
     void uploadFileOnCommandLine();
+    void desktopLaunchSaysWhy_data();
+    void desktopLaunchSaysWhy();
+    void desktopLaunchShowsMessageBox();
 
     // Unsaved changes kept across runs
     void killedDesignerKeepsItsChanges();
