@@ -750,6 +750,81 @@ Die links hervorgehobenen Farben zeigen, welche Farbkombinationen abgelehnt wurd
     </message>
 </context>
 <context>
+    <name>DesktopMetadata</name>
+    <message>
+        <source>ZQ Tessel Theme Designer</source>
+        <translation>ZQ Tessel Theme Designer</translation>
+    </message>
+    <message>
+        <source>Handset Theme Designer</source>
+        <translation>Handset-Design-Editor</translation>
+    </message>
+    <message>
+        <source>Design the colour themes of the ZQ Tessel handset&apos;s display</source>
+        <translation>Farbdesigns für die Anzeige des ZQ-Tessel-Handsets gestalten</translation>
+    </message>
+    <message>
+        <source>rebreather;handset;theme;colour;color;</source>
+        <translation>Kreislauftauchgerät;Rebreather;Handset;Design;Farbe;</translation>
+    </message>
+    <message>
+        <source>The ZQ Tessel Theme Designer lets divers design the colour themes of the ZQ Tessel rebreather handset&apos;s display.</source>
+        <translation>Mit dem ZQ Tessel Theme Designer gestalten Taucher die Farbdesigns für die Anzeige des Handsets des Kreislauftauchgeräts ZQ Tessel.</translation>
+    </message>
+    <message>
+        <source>Pick a colour for each of the 18 named colour roles</source>
+        <translation>Für jede der 18 benannten Farbrollen eine Farbe wählen</translation>
+    </message>
+    <message>
+        <source>See five handset screens drawn in the theme at once</source>
+        <translation>Fünf Handset-Bildschirme auf einmal im Design sehen</translation>
+    </message>
+    <message>
+        <source>Check that every pair of colours drawn on top of each other stays readable, also as the handset shows them and as seen with a colour-vision deficiency</source>
+        <translation>Prüfen, dass jedes Paar übereinander gezeichneter Farben lesbar bleibt, auch so, wie das Handset sie zeigt, und wie man sie mit einer Farbsehschwäche sieht</translation>
+    </message>
+    <message>
+        <source>Save and browse theme files</source>
+        <translation>Designdateien speichern und durchsuchen</translation>
+    </message>
+    <message>
+        <source>Write the upload file that carries two themes to the handset</source>
+        <translation>Die Upload-Datei schreiben, die zwei Designs auf das Handset bringt</translation>
+    </message>
+    <message>
+        <source>Open theme files and upload files from the file manager, which shows the first screen of each as its thumbnail</source>
+        <translation>Designdateien und Upload-Dateien aus der Dateiverwaltung öffnen, die den ersten Bildschirm jeder Datei als Vorschaubild zeigt</translation>
+    </message>
+    <message>
+        <source>The zqtheme command gives the same checks, upload writer and preview renderer to scripts and theme repositories.</source>
+        <translation>Der Befehl zqtheme bietet Skripten und Design-Sammlungen dieselben Prüfungen, dasselbe Schreiben von Upload-Dateien und dieselbe Vorschau.</translation>
+    </message>
+    <message>
+        <source>rebreather</source>
+        <translation>Kreislauftauchgerät</translation>
+    </message>
+    <message>
+        <source>handset</source>
+        <translation>Handset</translation>
+    </message>
+    <message>
+        <source>theme</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>A theme in the designer, with its five handset screens</source>
+        <translation>Ein Design im Designer, mit seinen fünf Handset-Bildschirmen</translation>
+    </message>
+    <message>
+        <source>Readability advice, device colours and colour-vision previews; the zqtheme command.</source>
+        <translation>Lesbarkeitshinweise, Gerätefarben und Vorschauen für Farbsehschwächen; der Befehl zqtheme.</translation>
+    </message>
+</context>
+<context>
     <name>DisplayDialog</name>
     <message>
         <source>Display</source>
