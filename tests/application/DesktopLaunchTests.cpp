@@ -1,5 +1,6 @@
 #include "tst_application.h"
 
+#include "AccessibleSession.h"
 #include "application/CZQTesselThemeDesignerApp.h"
 #include "application/CommandLine.h"
 #include "common/ScriptedPrompts.h"
@@ -8,8 +9,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
@@ -133,4 +137,63 @@ void TestApplication::desktopLaunchShowsMessageBox()
     QCOMPARE(title, QStringLiteral("ZQTesselThemeDesigner"));
     QCOMPARE(format, Qt::PlainText);
     QCOMPARE(icon, QMessageBox::Warning);
+}
+
+// The program itself, started as the desktop entry starts it, in a session of the test's own:
+// its box is read and closed through the accessibility bus, as a screen reader would, and only
+// then does the program end.
+void TestApplication::desktopLaunchBoxInRealProgram()
+{
+    const QString path = m_dir->filePath(QStringLiteral("Short.thm"));
+    QVERIFY(TestHelpers::WriteBytes(path, TestHelpers::ThemeLineWithFields(65, "Short")));
+    const QString runtime = m_dir->filePath(QStringLiteral("runtime"));
+    QVERIFY(QDir().mkpath(runtime));
+    QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    AccessibleSession session(runtime);
+    QString why;
+    QVERIFY2(session.Start(why), qPrintable(why));
+
+    QProcess program;
+    QProcessEnvironment environment = session.ProgramEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), m_dir->filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       m_dir->filePath(QStringLiteral("config")));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(ZQ_DESIGNER_PATH), {QStringLiteral("--from-desktop"), path});
+    QVERIFY(program.waitForStarted());
+
+    // The box: an alert with the program's caption, its text and its OK button.
+    AccessibleNode alert;
+    AccessibleNode text;
+    AccessibleNode ok;
+    QDeadlineTimer deadline(20000);
+    while (ok.path.isEmpty() && !deadline.hasExpired() && program.state() == QProcess::Running) {
+        for (const AccessibleNode& node : session.Nodes()) {
+            if (node.role == AccessibleSession::AlertRole)
+                alert = node;
+            else if (!alert.path.isEmpty() && node.role == AccessibleSession::LabelRole)
+                text = node;
+            else if (!alert.path.isEmpty() && node.role == AccessibleSession::PushButtonRole)
+                ok = node;
+        }
+        if (ok.path.isEmpty())
+            QTest::qWait(100);
+    }
+    QVERIFY2(!ok.path.isEmpty(), "no box with an OK button on the accessibility bus");
+    QCOMPARE(alert.name, QStringLiteral("ZQTesselThemeDesigner"));
+    QCOMPARE(text.name,
+             QStringLiteral("Unable to open %1: its first line has 65 fields; a theme needs 66")
+                 .arg(path));
+    QCOMPARE(ok.name, QStringLiteral("OK"));
+    // The box holds the program until it is answered.
+    QCOMPARE(program.state(), QProcess::Running);
+
+    QVERIFY(session.Press(ok));
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), CZQTesselThemeDesignerApp::StartupFailedStatus);
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()),
+             QStringLiteral("zq-tessel-theme-designer: cannot open \"%1\": its first line has 65 "
+                            "fields; a theme needs 66\n")
+                 .arg(path));
 }

@@ -49,6 +49,7 @@ private slots:
     void desktopLaunchSaysWhy_data();
     void desktopLaunchSaysWhy();
     void desktopLaunchShowsMessageBox();
+    void desktopLaunchBoxInRealProgram();
 
     // Unsaved changes kept across runs
     void killedDesignerKeepsItsChanges();
