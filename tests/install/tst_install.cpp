@@ -126,6 +126,8 @@ void TestInstall::installedFiles_data()
         << "share/icons/hicolor/symbolic/apps/zq-tessel-theme-designer-symbolic.svg" << false;
     QTest::newRow("thumbnailer") << "share/thumbnailers/zq-tessel-theme-designer.thumbnailer"
                                  << false;
+    QTest::newRow("lintian overrides")
+        << "share/lintian/overrides/zq-tessel-theme-designer" << false;
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         const QString path =
             QStringLiteral("share/icons/hicolor/%1x%1/apps/zq-tessel-theme-designer.png").arg(size);
