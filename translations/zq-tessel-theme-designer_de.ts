@@ -823,6 +823,14 @@ Die links hervorgehobenen Farben zeigen, welche Farbkombinationen abgelehnt wurd
         <source>Readability advice, device colours and colour-vision previews; the zqtheme command.</source>
         <translation>Lesbarkeitshinweise, Gerätefarben und Vorschauen für Farbsehschwächen; der Befehl zqtheme.</translation>
     </message>
+    <message>
+        <source>ZQ Tessel theme</source>
+        <translation>ZQ-Tessel-Design</translation>
+    </message>
+    <message>
+        <source>ZQ Tessel upload file</source>
+        <translation>ZQ-Tessel-Upload-Datei</translation>
+    </message>
 </context>
 <context>
     <name>DisplayDialog</name>

@@ -37,6 +37,9 @@ const char* const Texts[] = {
     QT_TRANSLATE_NOOP("DesktopMetadata", "A theme in the designer, with its five handset screens"),
     QT_TRANSLATE_NOOP("DesktopMetadata", "Readability advice, device colours and colour-vision "
                                          "previews; the zqtheme command."),
+    // The file types.
+    QT_TRANSLATE_NOOP("DesktopMetadata", "ZQ Tessel theme"),
+    QT_TRANSLATE_NOOP("DesktopMetadata", "ZQ Tessel upload file"),
 };
 
 } // namespace

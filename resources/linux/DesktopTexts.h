@@ -2,10 +2,10 @@
 
 #include <QStringList>
 
-// The texts of the desktop entry and the AppStream metainfo, translated in the designer's own
-// translation files under one context of their own. lupdate finds them in this list; the build
-// step that writes the translated metadata refuses a template text that is not in it, so that no
-// text of the metadata is left out of the translation.
+// The texts of the desktop entry, the AppStream metainfo and the file types, translated in the
+// designer's own translation files under one context of their own. lupdate finds them in this
+// list; the build step that writes the translated metadata refuses a template text that is not in
+// it, so that no text of the metadata is left out of the translation.
 namespace DesktopTexts {
 
 inline constexpr char Context[] = "DesktopMetadata";

@@ -597,6 +597,7 @@ void TestInstall::desktopMetadataSpeaksEachLanguage_data()
     QTest::addColumn<QString>("file");
     QTest::newRow("desktop entry") << DesktopEntryPath;
     QTest::newRow("metainfo") << MetainfoPath;
+    QTest::newRow("file types") << "share/mime/packages/zq-tessel-theme-designer.xml";
 }
 
 namespace {
@@ -627,8 +628,8 @@ QHash<QString, QString> GermanDesktopTexts()
 }
 
 // Each translated text of the file, paired as (English, German): Key= then Key[de]= in a desktop
-// entry, an element then its xml:lang="de" copy in a metainfo. A text that has no German
-// partner pairs with an empty one.
+// entry, an element then its xml:lang="de" copy in a metainfo or a MIME package. A text that has no
+// German partner pairs with an empty one.
 QList<QPair<QString, QString>> TranslatedPairs(const QString& path)
 {
     QFile file(path);
@@ -655,7 +656,8 @@ QList<QPair<QString, QString>> TranslatedPairs(const QString& path)
     }
     const QStringList elements{QStringLiteral("name"),    QStringLiteral("summary"),
                                QStringLiteral("p"),       QStringLiteral("li"),
-                               QStringLiteral("keyword"), QStringLiteral("caption")};
+                               QStringLiteral("keyword"), QStringLiteral("caption"),
+                               QStringLiteral("comment")};
     QXmlStreamReader xml(&file);
     while (!xml.atEnd()) {
         xml.readNext();
@@ -682,7 +684,7 @@ void TestInstall::desktopMetadataSpeaksEachLanguage()
     const QHash<QString, QString> german = GermanDesktopTexts();
     QVERIFY(!german.isEmpty());
     const QList<QPair<QString, QString>> pairs = TranslatedPairs(Installed(file));
-    QVERIFY(pairs.size() >= 4);
+    QVERIFY(pairs.size() >= 2);
     for (const auto& [english, translation] : pairs) {
         QVERIFY2(!english.isEmpty(), qPrintable(file));
         QVERIFY2(german.contains(english), qPrintable(english));

@@ -89,6 +89,23 @@ void TestMetadata::metainfo_data()
                       "  <url type=\"homepage\">https://zq.com/</url>\n"
                       "  <caption xml:lang=\"fr\">Concepteur</caption>\n</component>\n")
         << "";
+    QTest::newRow("a file type keeps its namespace")
+        << QByteArray(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+               "  <!-- A comment of the template. -->\n"
+               "  <mime-type type=\"application/x-test\">\n"
+               "    <comment>Designer</comment>\n    <glob pattern=\"*.t\"/>\n"
+               "  </mime-type>\n</mime-info>\n")
+        << QByteArray(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+               "  <!-- A comment of the template. -->\n"
+               "  <mime-type type=\"application/x-test\">\n"
+               "    <comment>Designer</comment>\n"
+               "    <comment xml:lang=\"de\">Gestalter</comment>\n"
+               "    <glob pattern=\"*.t\"/>\n  </mime-type>\n</mime-info>\n")
+        << "";
     QTest::newRow("markup in a paragraph")
         << QByteArray("<component>\n<description><p>Design <em>themes</em></p></description>\n"
                       "</component>")
@@ -105,7 +122,7 @@ void TestMetadata::metainfo()
     QFETCH(QByteArray, metainfo);
     QFETCH(QByteArray, written);
     QFETCH(QString, error);
-    const LocalizedMetadataResult result = LocalizeMetainfo(metainfo, {German()}, Texts);
+    const LocalizedMetadataResult result = LocalizeXmlMetadata(metainfo, {German()}, Texts);
     QCOMPARE(result.error, error);
     QCOMPARE(result.text, written);
 }

@@ -56,7 +56,8 @@ bool IsTranslatedElement(QStringView name)
 {
     static const QStringList names{QStringLiteral("name"),    QStringLiteral("summary"),
                                    QStringLiteral("p"),       QStringLiteral("li"),
-                                   QStringLiteral("keyword"), QStringLiteral("caption")};
+                                   QStringLiteral("keyword"), QStringLiteral("caption"),
+                                   QStringLiteral("comment")};
     return names.contains(name.toString());
 }
 
@@ -102,13 +103,13 @@ LocalizedMetadataResult LocalizeDesktopEntry(const QByteArray& entry,
     return result;
 }
 
-LocalizedMetadataResult LocalizeMetainfo(const QByteArray& metainfo,
-                                         const QList<TranslationCatalogue>& catalogues,
-                                         const QStringList& texts)
+LocalizedMetadataResult LocalizeXmlMetadata(const QByteArray& metadata,
+                                            const QList<TranslationCatalogue>& catalogues,
+                                            const QStringList& texts)
 {
     MetadataTranslator translator(catalogues, texts);
     LocalizedMetadataResult result;
-    QXmlStreamReader reader(metainfo);
+    QXmlStreamReader reader(metadata);
     QXmlStreamWriter writer(&result.text);
     writer.setAutoFormatting(true);
     writer.setAutoFormattingIndent(2);
@@ -140,6 +141,16 @@ LocalizedMetadataResult LocalizeMetainfo(const QByteArray& metainfo,
             const QXmlStreamAttributes attributes = reader.attributes();
             if (!IsTranslatedElement(name) || attributes.hasAttribute(QStringLiteral("xml:lang"))) {
                 writer.writeStartElement(name);
+                // The names are written as the template spells them, so are its declarations.
+                for (const QXmlStreamNamespaceDeclaration& declaration :
+                     reader.namespaceDeclarations()) {
+                    if (declaration.prefix().isEmpty())
+                        writer.writeDefaultNamespace(declaration.namespaceUri().toString());
+                    else
+                        writer.writeAttribute(QStringLiteral("xmlns:") +
+                                                  declaration.prefix().toString(),
+                                              declaration.namespaceUri().toString());
+                }
                 writer.writeAttributes(attributes);
                 break;
             }

@@ -23,9 +23,10 @@ LocalizedMetadataResult LocalizeDesktopEntry(const QByteArray& entry,
                                              const QList<TranslationCatalogue>& catalogues,
                                              const QStringList& texts);
 
-// An AppStream metainfo with a copy in each catalogue's language (xml:lang) after each name,
-// summary, p, li, keyword and caption element; their texts are taken with runs of white space as
-// one blank and must be texts of plain characters, as for the desktop entry.
-LocalizedMetadataResult LocalizeMetainfo(const QByteArray& metainfo,
-                                         const QList<TranslationCatalogue>& catalogues,
-                                         const QStringList& texts);
+// An AppStream metainfo or a shared-mime-info package with a copy in each catalogue's language
+// (xml:lang) after each name, summary, p, li, keyword, caption and comment element; their texts
+// are taken with runs of white space as one blank and must be texts of plain characters, as for
+// the desktop entry.
+LocalizedMetadataResult LocalizeXmlMetadata(const QByteArray& metadata,
+                                            const QList<TranslationCatalogue>& catalogues,
+                                            const QStringList& texts);

@@ -1,8 +1,9 @@
 // Writes the desktop entry or the AppStream metainfo from its template with the translations of
 // the given translation files added:
 //     zq_localize_metadata TEMPLATE OUTPUT TS...
-// A .desktop.in template is a desktop entry, a .xml.in template a metainfo. A text of the
-// template without a finished translation stops the build, so no language is left half done.
+// A .desktop.in template is a desktop entry, a .xml.in template a metainfo or a MIME package. A
+// text of the template without a finished translation stops the build, so no language is left half
+// done.
 
 #include "LocalizedMetadata.h"
 #include "TranslationCatalogue.h"
@@ -57,7 +58,7 @@ int main(int argc, char* argv[])
     if (templatePath.endsWith(QLatin1String(".desktop.in")))
         localized = LocalizeDesktopEntry(text, catalogues, DesktopTexts::All());
     else if (templatePath.endsWith(QLatin1String(".xml.in")))
-        localized = LocalizeMetainfo(text, catalogues, DesktopTexts::All());
+        localized = LocalizeXmlMetadata(text, catalogues, DesktopTexts::All());
     else
         return Fail(
             QStringLiteral("%1: neither a .desktop.in nor a .xml.in template").arg(templatePath));
