@@ -13,6 +13,7 @@
 #include "designer/KeptLabel.h"
 #include "designer/KeptPushButton.h"
 #include "designer/KeptScrollBar.h"
+#include "designer/NewFromColoursDialog.h"
 #include "designer/PreviewAsChoice.h"
 #include "preview/ScreenColours.h"
 
@@ -45,6 +46,7 @@ const QRect PreviewAsLabelRect = DialogRect(206, 409, 50, 12);
 const QRect PreviewAsRect = DialogRect(258, 407, 110, 15);
 const QRect DisplayButtonRect = DialogRect(373, 407, 55, 15);
 const QRect FixAllRect = DialogRect(473, 389, 50, 15);
+const QRect NewFromColoursRect = DialogRect(432, 407, 91, 15);
 const QRect ReadabilityLabelRect = DialogRect(206, 427, 50, 12);
 const QRect ReadabilityRect = DialogRect(258, 425, 265, 36);
 
@@ -226,6 +228,15 @@ void CZQTesselThemeDesignerView::CreateControls()
     m_displayButton->setAccessibleDescription(
         tr("The display's white and reflectance, which the daylight figures and views assume"));
     connect(m_displayButton, &QPushButton::clicked, this, &CZQTesselThemeDesignerView::EditDisplay);
+
+    m_newFromColours = new QPushButton(tr("&New from Colours..."), m_form);
+    m_newFromColours->setObjectName(QStringLiteral("newFromColours"));
+    m_newFromColours->setGeometry(NewFromColoursRect);
+    m_newFromColours->setAccessibleName(tr("New from Colours"));
+    m_newFromColours->setAccessibleDescription(
+        tr("Makes a new theme from an accent colour on a dark or light background"));
+    connect(m_newFromColours, &QPushButton::clicked, this,
+            &CZQTesselThemeDesignerView::NewFromColours);
 
     m_fixAll = new QPushButton(tr("Fix &All"), m_form);
     m_fixAll->setObjectName(QStringLiteral("fixAll"));
@@ -610,6 +621,24 @@ void CZQTesselThemeDesignerView::EditDisplay()
         ShowDisplay(m_displaySettings.Model());
     });
     m_displayEditor = dialog;
+    dialog->open();
+}
+
+NewFromColoursDialog* CZQTesselThemeDesignerView::NewFromColoursEditor() const
+{
+    return m_newFromColoursEditor;
+}
+
+void CZQTesselThemeDesignerView::NewFromColours()
+{
+    if (m_newFromColoursEditor)
+        return;
+    auto* dialog = new NewFromColoursDialog(m_display, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->SetOpener([this](const ThemeColours& colours) {
+        return m_document.OpenNewTheme(colours, tr("New Theme"));
+    });
+    m_newFromColoursEditor = dialog;
     dialog->open();
 }
 

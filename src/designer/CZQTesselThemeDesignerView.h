@@ -25,6 +25,7 @@ class CBannerPicture;
 class CColourBar;
 class CXColorStatic;
 class DisplayDialog;
+class NewFromColoursDialog;
 class PreviewAsChoice;
 class QLabel;
 class QListWidget;
@@ -76,6 +77,9 @@ public:
     void ShowReadability();
     // Opens the Display dialog; its changes show at once and are kept on OK.
     void EditDisplay();
+    // Opens the dialog that makes a theme from colours; on OK the made theme opens as a new,
+    // unsaved theme once the edited one has been offered for saving.
+    void NewFromColours();
     // The display the daylight figures and views assume.
     const DisplayModel& Display() const { return m_display; }
 
@@ -102,6 +106,9 @@ public:
     QPushButton* SuggestButton() const { return m_suggest; }
     QPushButton* DisplayButton() const { return m_displayButton; }
     QPushButton* FixAllButton() const { return m_fixAll; }
+    QPushButton* NewFromColoursButton() const { return m_newFromColours; }
+    // The open dialog of New from Colours; null while none is open.
+    NewFromColoursDialog* NewFromColoursEditor() const;
     // The open Display dialog; null while none is open.
     DisplayDialog* DisplayEditor() const;
     QListWidget* ReadabilityList() const { return m_readability; }
@@ -158,6 +165,8 @@ private:
     QPushButton* m_suggest = nullptr;
     QPushButton* m_displayButton = nullptr;
     QPushButton* m_fixAll = nullptr;
+    QPushButton* m_newFromColours = nullptr;
+    QPointer<NewFromColoursDialog> m_newFromColoursEditor;
     QPointer<DisplayDialog> m_displayEditor;
     QListWidget* m_readability = nullptr;
     std::array<HandsetPreview*, SlotCount> m_previews{};
