@@ -638,6 +638,7 @@ void CZQTesselThemeDesignerView::NewFromColours()
     dialog->SetOpener([this](const ThemeColours& colours) {
         return m_document.OpenNewTheme(colours, tr("New Theme"));
     });
+    connect(dialog, &QDialog::finished, this, [this] { m_newFromColoursEditor.clear(); });
     m_newFromColoursEditor = dialog;
     dialog->open();
 }
