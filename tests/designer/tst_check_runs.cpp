@@ -6,6 +6,7 @@
 #include "model/ThemeFile.h"
 #include "support/StatusLog.h"
 
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
