@@ -212,6 +212,12 @@ void CZQTesselThemeDesignerView::CreateControls()
     m_suggest->setEnabled(false);
     connect(m_suggest, &QPushButton::clicked, this, &CZQTesselThemeDesignerView::ApplySuggestion);
 
+    m_fixAll = new QPushButton(tr("Fix &All"), m_form);
+    m_fixAll->setObjectName(QStringLiteral("fixAll"));
+    m_fixAll->setGeometry(FixAllRect);
+    m_fixAll->setAccessibleName(tr("Fix All"));
+    connect(m_fixAll, &QPushButton::clicked, this, &CZQTesselThemeDesignerView::ApplyFixAll);
+
     auto* previewAsLabel = new KeptLabel(tr("Preview as"), m_form);
     previewAsLabel->setGeometry(PreviewAsLabelRect);
     m_previewAs = new PreviewAsChoice(m_form);
@@ -237,12 +243,6 @@ void CZQTesselThemeDesignerView::CreateControls()
         tr("Makes a new theme from an accent colour on a dark or light background"));
     connect(m_newFromColours, &QPushButton::clicked, this,
             &CZQTesselThemeDesignerView::NewFromColours);
-
-    m_fixAll = new QPushButton(tr("Fix &All"), m_form);
-    m_fixAll->setObjectName(QStringLiteral("fixAll"));
-    m_fixAll->setGeometry(FixAllRect);
-    m_fixAll->setAccessibleName(tr("Fix All"));
-    connect(m_fixAll, &QPushButton::clicked, this, &CZQTesselThemeDesignerView::ApplyFixAll);
 
     auto* readabilityLabel = new KeptLabel(tr("Readability"), m_form);
     readabilityLabel->setGeometry(ReadabilityLabelRect);

@@ -9,6 +9,7 @@
 #include "designer/CZQTesselThemeDesignerView.h"
 #include "designer/HandsetPreview.h"
 #include "designer/NewFromColoursDialog.h"
+#include "designer/PreviewAsChoice.h"
 #include "designer/ReadabilityEntries.h"
 #include "model/CZQTesselThemeDesignerDoc.h"
 #include "preview/ScreenColours.h"
@@ -60,6 +61,7 @@ private slots:
     void fixAllOfferedWhileTheFixChangesSomething();
     void buttonsHaveNamesAndMnemonics_data();
     void buttonsHaveNamesAndMnemonics();
+    void tabReachesBothButtons();
 
     void newFromColoursOpensTheMadeTheme_data();
     void newFromColoursOpensTheMadeTheme();
@@ -216,6 +218,24 @@ void TestDesignerWholeTheme::buttonsHaveNamesAndMnemonics()
     QTRY_COMPARE(clicked.count(), 1);
     if (NewFromColoursDialog* dialog = m_view->NewFromColoursEditor())
         dialog->reject();
+}
+
+// Each button is reached with Tab in the order the form reads: "Fix All" below the colours'
+// column before the row of "Preview as", "New from Colours..." after "Display...".
+void TestDesignerWholeTheme::tabReachesBothButtons()
+{
+    m_view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_view.get()));
+    QVERIFY(m_view->FixAllButton()->isEnabled());
+    m_view->PreviewAs()->setFocus();
+    QTest::keyClick(m_view->PreviewAs(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), m_view->FixAllButton());
+    m_view->DisplayButton()->setFocus();
+    QTest::keyClick(m_view->DisplayButton(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_view->NewFromColoursButton());
+    QTest::keyClick(m_view->NewFromColoursButton(), Qt::Key_Space);
+    QVERIFY(m_view->NewFromColoursEditor());
+    m_view->NewFromColoursEditor()->reject();
 }
 
 NewFromColoursDialog* TestDesignerWholeTheme::OpenNewFromColours()
