@@ -335,19 +335,7 @@ int PairBest(const FreePair& pair, HueFamily banner, const DisplayModel& display
     return best;
 }
 
-// A state pair: the good state, then the bad one.
-struct StatusRoles
-{
-    ColourRole good;
-    ColourRole bad;
-};
-
-constexpr std::array<StatusRoles, 3> StatusRoleList{{
-    {ColourRole::BatteryBlockNormal, ColourRole::BatteryBlockLow},
-    {ColourRole::ScrubberNormal, ColourRole::ScrubberLow},
-    {ColourRole::DecoNstText, ColourRole::DecoTtsText},
-}};
-
+// The status pairs name the good state first, the bad one second.
 struct StatusCandidate
 {
     const DeviceLab* entry;
@@ -404,10 +392,10 @@ std::optional<StatusColours> ApartPairReaching(const std::vector<StatusCandidate
 
 // The most daylight a state pair reaches with its good state out of the alarm families, its bad
 // state in them and the two apart: the highest step at which such a pair exists.
-StatusBest BestStatusPair(const StatusRoles& roles, const Setting& setting, int needed)
+StatusBest BestStatusPair(const StatusPair& states, const Setting& setting, int needed)
 {
-    const std::vector<StatusCandidate> goods = StatusCandidates(roles.good, setting, needed);
-    const std::vector<StatusCandidate> bads = StatusCandidates(roles.bad, setting, needed);
+    const std::vector<StatusCandidate> goods = StatusCandidates(states.first, setting, needed);
+    const std::vector<StatusCandidate> bads = StatusCandidates(states.second, setting, needed);
     StatusBest best;
     if (goods.empty() || bads.empty())
         return best;
@@ -428,12 +416,12 @@ StatusBest BestStatusPair(const StatusRoles& roles, const Setting& setting, int 
 }
 
 // Whether two state pairs allow the same families and targets on the background.
-bool AskSame(const StatusRoles& x, const StatusRoles& y)
+bool AskSame(const StatusPair& x, const StatusPair& y)
 {
     const auto asks = [](ColourRole role) {
         return std::pair(AllowedFamilies(role, HueFamily::Warning), Target(RowOnBackground(role)));
     };
-    return asks(x.good) == asks(y.good) && asks(x.bad) == asks(y.bad);
+    return asks(x.first) == asks(y.first) && asks(x.second) == asks(y.second);
 }
 
 // The start of a colour drawn on top of another: white or black, whichever stands out more.
@@ -457,13 +445,13 @@ public:
         // The state pairs do not depend on the banner's family, and pairs that ask the same of
         // their colours share one search.
         int statusLux = std::numeric_limits<int>::max();
-        for (std::size_t pair = 0; pair < StatusRoleList.size(); ++pair) {
+        for (std::size_t pair = 0; pair < StatusPairs.size(); ++pair) {
             const auto same = std::find_if(
-                StatusRoleList.begin(), StatusRoleList.begin() + pair,
-                [&](const StatusRoles& earlier) { return AskSame(earlier, StatusRoleList[pair]); });
-            m_status[pair] = same != StatusRoleList.begin() + pair
-                                 ? m_status[std::size_t(same - StatusRoleList.begin())]
-                                 : BestStatusPair(StatusRoleList[pair], m_setting, m_needed);
+                StatusPairs.begin(), StatusPairs.begin() + pair,
+                [&](const StatusPair& earlier) { return AskSame(earlier, StatusPairs[pair]); });
+            m_status[pair] = same != StatusPairs.begin() + pair
+                                 ? m_status[std::size_t(same - StatusPairs.begin())]
+                                 : BestStatusPair(StatusPairs[pair], m_setting, m_needed);
             statusLux = std::min(statusLux, m_status[pair].lux);
         }
         if (statusLux < m_needed)
@@ -475,9 +463,9 @@ public:
         const int lux = *std::max_element(figures.begin(), figures.end());
         if (lux < m_needed)
             return {};
-        std::array<StatusColours, StatusRoleList.size()> status{};
-        for (std::size_t pair = 0; pair < StatusRoleList.size(); ++pair)
-            status[pair] = StatusPairFor(StatusRoleList[pair], m_status[pair], lux);
+        std::array<StatusColours, StatusPairs.size()> status{};
+        for (std::size_t pair = 0; pair < StatusPairs.size(); ++pair)
+            status[pair] = StatusPairFor(StatusPairs[pair], m_status[pair], lux);
 
         std::optional<ThemeColours> chosen;
         double chosenBadge = 0.0;
@@ -515,7 +503,7 @@ private:
 
     std::optional<ThemeColours>
     ColoursFor(HueFamily banner, int lux,
-               const std::array<StatusColours, StatusRoleList.size()>& status) const
+               const std::array<StatusColours, StatusPairs.size()>& status) const
     {
         ThemeColours colours = SmartColours();
         colours[RoleIndex(ColourRole::Background)] = m_setting.background->colour;
@@ -532,9 +520,9 @@ private:
                 return std::nullopt;
             colours[RoleIndex(role)] = nearest.colour;
         }
-        for (std::size_t pair = 0; pair < StatusRoleList.size(); ++pair) {
-            colours[RoleIndex(StatusRoleList[pair].good)] = status[pair].good->colour;
-            colours[RoleIndex(StatusRoleList[pair].bad)] = status[pair].bad->colour;
+        for (std::size_t pair = 0; pair < StatusPairs.size(); ++pair) {
+            colours[RoleIndex(StatusPairs[pair].first)] = status[pair].good->colour;
+            colours[RoleIndex(StatusPairs[pair].second)] = status[pair].bad->colour;
         }
         const ColourValue bannerStart =
             banner == HueFamily::Warning ? m_start[RoleIndex(Banner.behind)] : AmberBanner;
@@ -548,7 +536,7 @@ private:
     // The state pair nearest its start that reaches the figure: the bad state nearest first and
     // the good one nearest among those apart from it, or the other way round, whichever moves
     // the two less in all; the pair the figure was found with when neither order finds one.
-    StatusColours StatusPairFor(const StatusRoles& roles, const StatusBest& best, int lux) const
+    StatusColours StatusPairFor(const StatusPair& states, const StatusBest& best, int lux) const
     {
         const auto reaching = [this, lux](ColourRole role) {
             const FamilyMask allowed = AllowedFamilies(role, HueFamily::Warning);
@@ -558,10 +546,10 @@ private:
                        m_setting.PassesOnBackground(e);
             });
         };
-        const DeviceSubset goods = reaching(roles.good);
-        const DeviceSubset bads = reaching(roles.bad);
-        const ColourValue goodStart = m_start[RoleIndex(roles.good)];
-        const ColourValue badStart = m_start[RoleIndex(roles.bad)];
+        const DeviceSubset goods = reaching(states.first);
+        const DeviceSubset bads = reaching(states.second);
+        const ColourValue goodStart = m_start[RoleIndex(states.first)];
+        const ColourValue badStart = m_start[RoleIndex(states.second)];
 
         std::optional<std::pair<double, StatusColours>> nearest;
         const auto consider = [&nearest](const NearestDeviceColour& good,
@@ -652,7 +640,7 @@ private:
     ThemeColours m_start;
     Setting m_setting;
     int m_needed;
-    std::array<StatusBest, StatusRoleList.size()> m_status{};
+    std::array<StatusBest, StatusPairs.size()> m_status{};
 };
 
 } // namespace
