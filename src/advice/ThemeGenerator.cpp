@@ -120,6 +120,77 @@ const std::vector<const DeviceLab*>& DeviceColoursByLuminance()
     return order;
 }
 
+// The entry of a device colour.
+const DeviceLab& EntryOf(ColourValue colour)
+{
+    static const std::vector<const DeviceLab*> byHandset = [] {
+        std::vector<const DeviceLab*> b(DeviceColourCount);
+        for (const DeviceLab& entry : DeviceColoursByLightness())
+            b[HandsetColour(entry.colour)] = &entry;
+        return b;
+    }();
+    return *byHandset[HandsetColour(colour)];
+}
+
+using DeviceSubset = std::vector<const DeviceLab*>;
+
+// The device colours that `keeps` lets through, by rising lightness: a search for the nearest
+// then walks only the colours that may qualify.
+template <typename Keeps> DeviceSubset DeviceColoursWhere(Keeps keeps)
+{
+    DeviceSubset subset;
+    for (const DeviceLab& entry : DeviceColoursByLightness()) {
+        if (keeps(entry))
+            subset.push_back(&entry);
+    }
+    return subset;
+}
+
+bool AnyColour(const DeviceLab&)
+{
+    return true;
+}
+
+template <typename Confirms>
+NearestDeviceColour NearestAmong(const DeviceSubset& subset, ColourValue start, Confirms confirms)
+{
+    return FindNearestDeviceColourIn(subset, LabOf(start), AnyColour, confirms);
+}
+
+// The luminances with which a colour reaches a figure against a partner: from `lighterFrom` up,
+// or from `darkerTo` down. The figure rises with the distance from the partner's luminance on
+// either side, so two bounds found once stand for every test.
+struct LuxBands
+{
+    double lighterFrom = std::numeric_limits<double>::infinity();
+    double darkerTo = -std::numeric_limits<double>::infinity();
+
+    bool Reach(double luminance) const { return luminance >= lighterFrom || luminance <= darkerTo; }
+};
+
+LuxBands BandsReaching(double partner, double target, const DisplayModel& display, int lux)
+{
+    const std::vector<const DeviceLab*>& order = DeviceColoursByLuminance();
+    const auto reaches = [&](const DeviceLab* e) {
+        return LegibleLux(e->luminance, partner, target, display) >= lux;
+    };
+    LuxBands bands;
+    const auto above =
+        std::partition_point(order.begin(), order.end(),
+                             [partner](const DeviceLab* e) { return e->luminance <= partner; });
+    const auto lighter =
+        std::partition_point(above, order.end(), [&](const DeviceLab* e) { return !reaches(e); });
+    if (lighter != order.end())
+        bands.lighterFrom = (*lighter)->luminance;
+    const auto below =
+        std::partition_point(order.begin(), order.end(),
+                             [partner](const DeviceLab* e) { return e->luminance < partner; });
+    const auto darker = std::partition_point(order.begin(), below, reaches);
+    if (darker != order.begin())
+        bands.darkerTo = (*(darker - 1))->luminance;
+    return bands;
+}
+
 // How each device colour looks for the three dichromacies, by its handset value.
 const std::vector<std::array<LabColour, Dichromacies.size()>>& DichromaticLabs()
 {
@@ -177,96 +248,94 @@ struct Setting
     {
         return LegibleLux(entry.luminance, background->luminance, Target(row), display);
     }
+    LuxBands BandsOnBackground(int row, int lux) const
+    {
+        return BandsReaching(background->luminance, Target(row), display, lux);
+    }
     bool PassesOnBackground(const DeviceLab& entry) const
     {
         return RulePasses(entry.colour, background->colour);
     }
 };
 
-const DeviceLab* EntryOf(ColourValue colour)
+// The most daylight a colour reaches with a partner the families allow and the rule passes, among
+// those lighter than it (walking down from the lightest) or darker (walking up from the darkest).
+// The figure falls along each walk, so the first such partner is the best on its side, and a walk
+// stops once it cannot beat `beat`, which comes back when nothing does.
+template <typename Iterator>
+int BestPartnerFrom(Iterator first, Iterator last, const DeviceLab& own, const FamilyMask& partners,
+                    double target, const DisplayModel& display, int beat)
 {
-    for (const DeviceLab& entry : DeviceColoursByLightness()) {
-        if (entry.colour == colour)
-            return &entry;
+    for (Iterator it = first; it != last; ++it) {
+        const DeviceLab& partner = **it;
+        if (partner.luminance == own.luminance)
+            break;
+        const int lux = LegibleLux(own.luminance, partner.luminance, target, display);
+        if (lux <= beat)
+            break;
+        if (Allows(partners, partner) && RulePasses(own.colour, partner.colour))
+            return lux;
     }
-    return nullptr;
+    return beat;
+}
+
+int BestLighterPartner(const DeviceLab& own, const FamilyMask& partners, double target,
+                       const DisplayModel& display, int beat)
+{
+    const std::vector<const DeviceLab*>& order = DeviceColoursByLuminance();
+    return BestPartnerFrom(order.rbegin(), order.rend(), own, partners, target, display, beat);
+}
+
+int BestDarkerPartner(const DeviceLab& own, const FamilyMask& partners, double target,
+                      const DisplayModel& display, int beat)
+{
+    const std::vector<const DeviceLab*>& order = DeviceColoursByLuminance();
+    return BestPartnerFrom(order.begin(), order.end(), own, partners, target, display, beat);
+}
+
+bool ReachesWithPartner(const DeviceLab& own, const FamilyMask& partners, double target,
+                        const DisplayModel& display, int lux)
+{
+    return BestLighterPartner(own, partners, target, display, lux - 1) >= lux ||
+           BestDarkerPartner(own, partners, target, display, lux - 1) >= lux;
 }
 
 // The most daylight a role on the background reaches with the families it may take.
 int SingleBest(ColourRole role, const FamilyMask& allowed, const Setting& setting)
 {
-    const int row = RowOnBackground(role);
-    int best = 0;
-    for (const DeviceLab& entry : DeviceColoursByLightness()) {
-        if (Allows(allowed, entry) && setting.PassesOnBackground(entry))
-            best = std::max(best, setting.OnBackground(entry, row));
-    }
-    return best;
+    const double target = Target(RowOnBackground(role));
+    return std::max(BestLighterPartner(*setting.background, allowed, target, setting.display, 0),
+                    BestDarkerPartner(*setting.background, allowed, target, setting.display, 0));
 }
 
-// The most daylight the pair reaches with this colour behind, when that beats `beat`; otherwise
-// `beat`. For a given colour the best partner is the lightest or the darkest one allowed that
-// passes the rule with it, so each side walks in from its end only while it can still win.
-int BestWithPartner(const DeviceLab& behind, const FamilyMask& partners, int row,
-                    const DisplayModel& display, int beat)
-{
-    const std::vector<const DeviceLab*>& order = DeviceColoursByLuminance();
-    const double target = Target(row);
-    int best = beat;
-    const auto walk = [&](auto first, auto last, auto beyond) {
-        for (auto it = first; it != last; ++it) {
-            const DeviceLab& partner = **it;
-            if (beyond(partner))
-                return;
-            const int lux = LegibleLux(behind.luminance, partner.luminance, target, display);
-            if (lux <= best)
-                return;
-            if (Allows(partners, partner) && RulePasses(behind.colour, partner.colour)) {
-                best = lux;
-                return;
-            }
-        }
-    };
-    walk(order.rbegin(), order.rend(),
-         [&behind](const DeviceLab& p) { return p.luminance <= behind.luminance; });
-    walk(order.begin(), order.end(),
-         [&behind](const DeviceLab& p) { return p.luminance >= behind.luminance; });
-    return best;
-}
-
-bool ReachesWithPartner(const DeviceLab& behind, const FamilyMask& partners, int row,
-                        const DisplayModel& display, int lux)
-{
-    return BestWithPartner(behind, partners, row, display, lux - 1) >= lux;
-}
-
-// The most daylight a free pair reaches with the families its roles may take.
+// The most daylight a free pair reaches with the families its roles may take. The best pairs put
+// the colour behind near one end of the luminances and its partner near the other, so each side
+// walks in from its end while a partner at the far end could still beat the best so far.
 int PairBest(const FreePair& pair, HueFamily banner, const DisplayModel& display)
 {
     const FamilyMask behind = AllowedFamilies(pair.behind, banner);
     const FamilyMask onTop = AllowedFamilies(pair.onTop, banner);
-    const int row = RowOf(pair.behind, pair.onTop);
+    const double target = Target(RowOf(pair.behind, pair.onTop));
+    const std::vector<const DeviceLab*>& order = DeviceColoursByLuminance();
+    const double lightest = order.back()->luminance;
+    const double darkest = order.front()->luminance;
     int best = 0;
-    for (const DeviceLab& entry : DeviceColoursByLightness()) {
-        if (Allows(behind, entry))
-            best = BestWithPartner(entry, onTop, row, display, best);
+    for (const DeviceLab* entry : order) {
+        if (LegibleLux(entry->luminance, lightest, target, display) <= best)
+            break;
+        if (Allows(behind, *entry))
+            best = BestLighterPartner(*entry, onTop, target, display, best);
+    }
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        if (LegibleLux((*it)->luminance, darkest, target, display) <= best)
+            break;
+        if (Allows(behind, **it))
+            best = BestDarkerPartner(**it, onTop, target, display, best);
     }
     return best;
 }
 
-// A state pair: the good state, then the bad one.
-struct StatusRoles
-{
-    ColourRole good;
-    ColourRole bad;
-};
-
-constexpr std::array<StatusRoles, 3> StatusRoleList{{
-    {ColourRole::BatteryBlockNormal, ColourRole::BatteryBlockLow},
-    {ColourRole::ScrubberNormal, ColourRole::ScrubberLow},
-    {ColourRole::DecoNstText, ColourRole::DecoTtsText},
-}};
-
+// The status pairs name the good state first, the bad one second.
 struct StatusCandidate
 {
     const DeviceLab* entry;
@@ -279,13 +348,12 @@ std::vector<StatusCandidate> StatusCandidates(ColourRole role, const Setting& se
     // The state families do not depend on the banner's.
     const FamilyMask allowed = AllowedFamilies(role, HueFamily::Warning);
     const int row = RowOnBackground(role);
+    const LuxBands bands = setting.BandsOnBackground(row, needed);
     std::vector<StatusCandidate> candidates;
     for (const DeviceLab& entry : DeviceColoursByLightness()) {
-        if (!Allows(allowed, entry) || !setting.PassesOnBackground(entry))
-            continue;
-        const int lux = setting.OnBackground(entry, row);
-        if (lux >= needed)
-            candidates.push_back({&entry, lux});
+        if (Allows(allowed, entry) && bands.Reach(entry.luminance) &&
+            setting.PassesOnBackground(entry))
+            candidates.push_back({&entry, setting.OnBackground(entry, row)});
     }
     std::sort(candidates.begin(), candidates.end(),
               [](const StatusCandidate& x, const StatusCandidate& y) {
@@ -324,10 +392,10 @@ std::optional<StatusColours> ApartPairReaching(const std::vector<StatusCandidate
 
 // The most daylight a state pair reaches with its good state out of the alarm families, its bad
 // state in them and the two apart: the highest step at which such a pair exists.
-StatusBest BestStatusPair(const StatusRoles& roles, const Setting& setting, int needed)
+StatusBest BestStatusPair(const StatusPair& states, const Setting& setting, int needed)
 {
-    const std::vector<StatusCandidate> goods = StatusCandidates(roles.good, setting, needed);
-    const std::vector<StatusCandidate> bads = StatusCandidates(roles.bad, setting, needed);
+    const std::vector<StatusCandidate> goods = StatusCandidates(states.first, setting, needed);
+    const std::vector<StatusCandidate> bads = StatusCandidates(states.second, setting, needed);
     StatusBest best;
     if (goods.empty() || bads.empty())
         return best;
@@ -347,6 +415,15 @@ StatusBest BestStatusPair(const StatusRoles& roles, const Setting& setting, int 
     return best;
 }
 
+// Whether two state pairs allow the same families and targets on the background.
+bool AskSame(const StatusPair& x, const StatusPair& y)
+{
+    const auto asks = [](ColourRole role) {
+        return std::pair(AllowedFamilies(role, HueFamily::Warning), Target(RowOnBackground(role)));
+    };
+    return asks(x.first) == asks(y.first) && asks(x.second) == asks(y.second);
+}
+
 // The start of a colour drawn on top of another: white or black, whichever stands out more.
 ColourValue OnTopStart(ColourValue behind)
 {
@@ -359,37 +436,51 @@ public:
     ThemeBuilder(ThemePolarity polarity, ColourValue accent, const DisplayModel& display)
         : m_accent(accent & 0xFFFFFF),
           m_start(polarity == ThemePolarity::Dark ? SmartColours() : LightStart()),
-          m_setting{EntryOf(polarity == ThemePolarity::Dark ? Black : White), display},
+          m_setting{&EntryOf(polarity == ThemePolarity::Dark ? Black : White), display},
           m_needed(polarity == ThemePolarity::Dark ? DarkLuxNeeded : LightLuxNeeded)
     {}
 
     GeneratedTheme Build()
     {
-        // The state pairs do not depend on the banner's family: their figure is worked out once.
+        // The state pairs do not depend on the banner's family, and pairs that ask the same of
+        // their colours share one search.
         int statusLux = std::numeric_limits<int>::max();
-        for (std::size_t pair = 0; pair < StatusRoleList.size(); ++pair) {
-            m_status[pair] = BestStatusPair(StatusRoleList[pair], m_setting, m_needed);
+        for (std::size_t pair = 0; pair < StatusPairs.size(); ++pair) {
+            const auto same = std::find_if(
+                StatusPairs.begin(), StatusPairs.begin() + pair,
+                [&](const StatusPair& earlier) { return AskSame(earlier, StatusPairs[pair]); });
+            m_status[pair] = same != StatusPairs.begin() + pair
+                                 ? m_status[std::size_t(same - StatusPairs.begin())]
+                                 : BestStatusPair(StatusPairs[pair], m_setting, m_needed);
             statusLux = std::min(statusLux, m_status[pair].lux);
         }
         if (statusLux < m_needed)
             return {};
 
+        std::array<int, BannerFamilies.size()> figures{};
+        for (std::size_t banner = 0; banner < BannerFamilies.size(); ++banner)
+            figures[banner] = std::min(statusLux, FigureFor(BannerFamilies[banner]));
+        const int lux = *std::max_element(figures.begin(), figures.end());
+        if (lux < m_needed)
+            return {};
+        std::array<StatusColours, StatusPairs.size()> status{};
+        for (std::size_t pair = 0; pair < StatusPairs.size(); ++pair)
+            status[pair] = StatusPairFor(StatusPairs[pair], m_status[pair], lux);
+
         std::optional<ThemeColours> chosen;
-        int chosenLux = -1;
         double chosenBadge = 0.0;
-        for (HueFamily banner : BannerFamilies) {
-            const int lux = std::min(statusLux, FigureFor(banner));
-            if (lux < m_needed || lux < chosenLux)
+        for (std::size_t banner = 0; banner < BannerFamilies.size(); ++banner) {
+            if (figures[banner] != lux)
                 continue;
-            const std::optional<ThemeColours> colours = ColoursFor(banner, lux);
+            const std::optional<ThemeColours> colours =
+                ColoursFor(BannerFamilies[banner], lux, status);
             if (!colours)
                 continue;
             const double badge =
                 Ciede2000(LabOf(m_accent),
                           LabOf((*colours)[RoleIndex(ColourRole::InformationIconsBackground)]));
-            if (!chosen || lux > chosenLux || badge < chosenBadge) {
+            if (!chosen || badge < chosenBadge) {
                 chosen = colours;
-                chosenLux = lux;
                 chosenBadge = badge;
             }
         }
@@ -410,26 +501,28 @@ private:
         return lux;
     }
 
-    std::optional<ThemeColours> ColoursFor(HueFamily banner, int lux) const
+    std::optional<ThemeColours>
+    ColoursFor(HueFamily banner, int lux,
+               const std::array<StatusColours, StatusPairs.size()>& status) const
     {
         ThemeColours colours = SmartColours();
         colours[RoleIndex(ColourRole::Background)] = m_setting.background->colour;
         for (ColourRole role : SingleRoles) {
             const FamilyMask allowed = AllowedFamilies(role, banner);
-            const int row = RowOnBackground(role);
+            const LuxBands bands = m_setting.BandsOnBackground(RowOnBackground(role), lux);
             const NearestDeviceColour nearest =
-                FindNearestDeviceColour(LabOf(m_start[RoleIndex(role)]), [&](const DeviceLab& e) {
-                    return Allows(allowed, e) && m_setting.OnBackground(e, row) >= lux &&
-                           m_setting.PassesOnBackground(e);
-                });
+                NearestAmong(DeviceColoursWhere([&](const DeviceLab& e) {
+                                 return Allows(allowed, e) && bands.Reach(e.luminance) &&
+                                        m_setting.PassesOnBackground(e);
+                             }),
+                             m_start[RoleIndex(role)], AnyColour);
             if (!nearest.found)
                 return std::nullopt;
             colours[RoleIndex(role)] = nearest.colour;
         }
-        for (std::size_t pair = 0; pair < StatusRoleList.size(); ++pair) {
-            const StatusColours status = StatusPairFor(StatusRoleList[pair], m_status[pair], lux);
-            colours[RoleIndex(StatusRoleList[pair].good)] = status.good->colour;
-            colours[RoleIndex(StatusRoleList[pair].bad)] = status.bad->colour;
+        for (std::size_t pair = 0; pair < StatusPairs.size(); ++pair) {
+            colours[RoleIndex(StatusPairs[pair].first)] = status[pair].good->colour;
+            colours[RoleIndex(StatusPairs[pair].second)] = status[pair].bad->colour;
         }
         const ColourValue bannerStart =
             banner == HueFamily::Warning ? m_start[RoleIndex(Banner.behind)] : AmberBanner;
@@ -443,18 +536,20 @@ private:
     // The state pair nearest its start that reaches the figure: the bad state nearest first and
     // the good one nearest among those apart from it, or the other way round, whichever moves
     // the two less in all; the pair the figure was found with when neither order finds one.
-    StatusColours StatusPairFor(const StatusRoles& roles, const StatusBest& best, int lux) const
+    StatusColours StatusPairFor(const StatusPair& states, const StatusBest& best, int lux) const
     {
         const auto reaching = [this, lux](ColourRole role) {
             const FamilyMask allowed = AllowedFamilies(role, HueFamily::Warning);
-            const int row = RowOnBackground(role);
-            return [this, lux, allowed, row](const DeviceLab& e) {
-                return Allows(allowed, e) && m_setting.OnBackground(e, row) >= lux &&
+            const LuxBands bands = m_setting.BandsOnBackground(RowOnBackground(role), lux);
+            return DeviceColoursWhere([&](const DeviceLab& e) {
+                return Allows(allowed, e) && bands.Reach(e.luminance) &&
                        m_setting.PassesOnBackground(e);
-            };
+            });
         };
-        const LabColour goodStart = LabOf(m_start[RoleIndex(roles.good)]);
-        const LabColour badStart = LabOf(m_start[RoleIndex(roles.bad)]);
+        const DeviceSubset goods = reaching(states.first);
+        const DeviceSubset bads = reaching(states.second);
+        const ColourValue goodStart = m_start[RoleIndex(states.first)];
+        const ColourValue badStart = m_start[RoleIndex(states.second)];
 
         std::optional<std::pair<double, StatusColours>> nearest;
         const auto consider = [&nearest](const NearestDeviceColour& good,
@@ -463,22 +558,21 @@ private:
                 return;
             const double moved = good.difference + bad.difference;
             if (!nearest || moved < nearest->first)
-                nearest = {moved, StatusColours{EntryOf(good.colour), EntryOf(bad.colour)}};
+                nearest = {moved, StatusColours{&EntryOf(good.colour), &EntryOf(bad.colour)}};
         };
-        const NearestDeviceColour badFirst = FindNearestDeviceColour(badStart, reaching(roles.bad));
-        if (badFirst.found) {
-            const DeviceLab* bad = EntryOf(badFirst.colour);
-            consider(FindNearestDeviceColour(goodStart, reaching(roles.good),
-                                             [bad](const DeviceLab& e) { return Apart(e, *bad); }),
+        if (const NearestDeviceColour badFirst = NearestAmong(bads, badStart, AnyColour);
+            badFirst.found) {
+            const DeviceLab& bad = EntryOf(badFirst.colour);
+            consider(NearestAmong(goods, goodStart,
+                                  [&bad](const DeviceLab& e) { return Apart(e, bad); }),
                      badFirst);
         }
-        const NearestDeviceColour goodFirst =
-            FindNearestDeviceColour(goodStart, reaching(roles.good));
-        if (goodFirst.found) {
-            const DeviceLab* good = EntryOf(goodFirst.colour);
-            consider(goodFirst, FindNearestDeviceColour(
-                                    badStart, reaching(roles.bad),
-                                    [good](const DeviceLab& e) { return Apart(*good, e); }));
+        if (const NearestDeviceColour goodFirst = NearestAmong(goods, goodStart, AnyColour);
+            goodFirst.found) {
+            const DeviceLab& good = EntryOf(goodFirst.colour);
+            consider(goodFirst, NearestAmong(bads, badStart, [&good](const DeviceLab& e) {
+                         return Apart(good, e);
+                     }));
         }
         return nearest ? nearest->second : best.witness;
     }
@@ -490,23 +584,38 @@ private:
     {
         const FamilyMask behindAllowed = AllowedFamilies(pair.behind, banner);
         const FamilyMask onTopAllowed = AllowedFamilies(pair.onTop, banner);
-        const int row = RowOf(pair.behind, pair.onTop);
+        const double target = Target(RowOf(pair.behind, pair.onTop));
         const DisplayModel& display = m_setting.display;
+        // No partner does better than the lightest or the darkest one allowed: colours behind
+        // that even those leave short are passed over at once.
+        const std::vector<const DeviceLab*>& order = DeviceColoursByLuminance();
+        const auto allowed = [&onTopAllowed](const DeviceLab* e) {
+            return Allows(onTopAllowed, *e);
+        };
+        const LuxBands possible{
+            BandsReaching((*std::find_if(order.begin(), order.end(), allowed))->luminance, target,
+                          display, lux)
+                .lighterFrom,
+            BandsReaching((*std::find_if(order.rbegin(), order.rend(), allowed))->luminance, target,
+                          display, lux)
+                .darkerTo};
         const NearestDeviceColour behind =
-            FindNearestDeviceColour(LabOf(start), [&](const DeviceLab& e) {
-                return Allows(behindAllowed, e) &&
-                       ReachesWithPartner(e, onTopAllowed, row, display, lux);
-            });
+            NearestAmong(DeviceColoursWhere([&](const DeviceLab& e) {
+                             return Allows(behindAllowed, e) && possible.Reach(e.luminance);
+                         }),
+                         start, [&](const DeviceLab& e) {
+                             return ReachesWithPartner(e, onTopAllowed, target, display, lux);
+                         });
         if (!behind.found)
             return false;
-        const DeviceLab* behindEntry = EntryOf(behind.colour);
-        const double target = Target(row);
+        const DeviceLab& behindEntry = EntryOf(behind.colour);
+        const LuxBands bands = BandsReaching(behindEntry.luminance, target, display, lux);
         const NearestDeviceColour onTop =
-            FindNearestDeviceColour(LabOf(OnTopStart(behind.colour)), [&](const DeviceLab& e) {
-                return Allows(onTopAllowed, e) &&
-                       LegibleLux(behindEntry->luminance, e.luminance, target, display) >= lux &&
-                       RulePasses(behind.colour, e.colour);
-            });
+            NearestAmong(DeviceColoursWhere([&](const DeviceLab& e) {
+                             return Allows(onTopAllowed, e) && bands.Reach(e.luminance) &&
+                                    RulePasses(behind.colour, e.colour);
+                         }),
+                         OnTopStart(behind.colour), AnyColour);
         if (!onTop.found)
             return false;
         colours[RoleIndex(pair.behind)] = behind.colour;
@@ -531,7 +640,7 @@ private:
     ThemeColours m_start;
     Setting m_setting;
     int m_needed;
-    std::array<StatusBest, StatusRoleList.size()> m_status{};
+    std::array<StatusBest, StatusPairs.size()> m_status{};
 };
 
 } // namespace

@@ -45,6 +45,13 @@ std::vector<ColourValue> SpreadAccents()
     return accents;
 }
 
+int DefaultAccentLux(ThemePolarity polarity)
+{
+    static const int dark = GenerateTheme(ThemePolarity::Dark, DefaultThemeAccent()).lux;
+    static const int light = GenerateTheme(ThemePolarity::Light, DefaultThemeAccent()).lux;
+    return polarity == ThemePolarity::Dark ? dark : light;
+}
+
 bool IsDeviceColour(ColourValue colour)
 {
     return DeviceColour(colour) == colour;
@@ -170,7 +177,7 @@ void TestGenerator::holdsEveryPoint()
     const ColourValue background = colours[RoleIndex(ColourRole::Background)];
     QVERIFY(dark ? RelativeLuminance(background) < 0.5 : RelativeLuminance(background) > 0.5);
     // The badges follow the accent and never hold the figure down.
-    QCOMPARE(theme.lux, GenerateTheme(polarity, DefaultThemeAccent()).lux);
+    QCOMPARE(theme.lux, DefaultAccentLux(polarity));
 
     const GeneratedTheme again = GenerateTheme(polarity, accent);
     QCOMPARE(FormatThemeLine(QStringLiteral("Generated"), again.colours),
