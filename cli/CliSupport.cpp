@@ -50,6 +50,11 @@ const CommandUsage CommandUsages[] = {
     {"fix", "SOURCE FILE",
      "save the theme as a theme file with every rejected or hard-to-read role fixed, one line a "
      "changed role (exit 0 readable, 1 only valid)"},
+    {"generate", "FILE [--accent #RRGGBB] [--light]",
+     "save a new theme of device colours as a theme file: it passes the rule, stays readable for "
+     "every kind of colour vision, keeps every colour's meaning and stays legible in the most "
+     "daylight it can, on a dark background or with --light a light one; its badges take the "
+     "colour nearest to the accent (default ZQ Smart's) (exit 1 when no theme meets every check)"},
     {"upload", "SOURCE1 SOURCE2 [DIRECTORY]", "write an upload file of two themes"},
     {"decode", "FILE", "show the themes of an upload file"},
     {"verify", "UPLOAD SOURCE1 SOURCE2",

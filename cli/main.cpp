@@ -24,7 +24,7 @@ const Command Commands[] = {
     {"builtins", RunBuiltins, false}, {"line", RunLine, false},       {"export", RunExport, false},
     {"check", RunCheck, false},       {"upload", RunUpload, false},   {"decode", RunDecode, false},
     {"render", RunRender, true},      {"suggest", RunSuggest, false}, {"fix", RunFix, false},
-    {"verify", RunVerify, false},     {"help", RunHelp, false},
+    {"generate", RunGenerate, false}, {"verify", RunVerify, false},   {"help", RunHelp, false},
 };
 
 const Command* FindCommand(const QString& name)
@@ -76,6 +76,10 @@ void DeclareOptions(QCommandLineParser& parser, DaylightForm daylight)
          QStringLiteral("PERCENT")},
         {QStringLiteral("cvd"), QStringLiteral("Draw as seen with a colour-vision deficiency."),
          QStringLiteral("KIND")},
+        // The options of generate.
+        {QStringLiteral("accent"), QStringLiteral("Colour the badges come nearest to."),
+         QStringLiteral("#RRGGBB")},
+        {QStringLiteral("light"), QStringLiteral("Make a theme on a light background.")},
     });
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("The command to run."));
 }

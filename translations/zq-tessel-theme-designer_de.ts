@@ -447,6 +447,46 @@ Die links hervorgehobenen Farben zeigen, welche Farbkombinationen abgelehnt wurd
         <source>Use %1, the nearest colour the handset shows with which %2 keeps its meaning and every pair of it passes and is readable (CIEDE2000 %3)</source>
         <translation>%1 verwenden, die nächste Farbe, die das Handset zeigt, mit der %2 seine Bedeutung behält und jedes seiner Paare besteht und lesbar ist (CIEDE2000 %3)</translation>
     </message>
+    <message>
+        <source>Use the nearest colour the handset shows with which %1 keeps its meaning and every pair of it passes and is readable</source>
+        <translation>Die nächste Farbe verwenden, die das Handset zeigt, mit der %1 seine Bedeutung behält und jedes seiner Paare besteht und lesbar ist</translation>
+    </message>
+    <message>
+        <source>&amp;New from Colours...</source>
+        <translation>&amp;Neu aus Farben...</translation>
+    </message>
+    <message>
+        <source>New from Colours</source>
+        <translation>Neu aus Farben</translation>
+    </message>
+    <message>
+        <source>Makes a new theme from an accent colour on a dark or light background</source>
+        <translation>Erstellt ein neues Design aus einer Akzentfarbe auf dunklem oder hellem Hintergrund</translation>
+    </message>
+    <message>
+        <source>Fix &amp;All</source>
+        <translation>&amp;Alle beheben</translation>
+    </message>
+    <message>
+        <source>Fix All</source>
+        <translation>Alle beheben</translation>
+    </message>
+    <message>
+        <source>Replace the colours of the rejected and hard-to-read pairs by their fixes, as one change that Undo takes back</source>
+        <translation>Die Farben der abgelehnten und schwer lesbaren Paare durch ihre Korrekturen ersetzen, als eine Änderung, die Rückgängig zurücknimmt</translation>
+    </message>
+    <message>
+        <source>No fix leaves fewer rejected or hard-to-read pairs</source>
+        <translation>Keine Korrektur lässt weniger abgelehnte oder schwer lesbare Paare übrig</translation>
+    </message>
+    <message>
+        <source>Every pair passes and is readable: there is nothing to fix</source>
+        <translation>Jedes Paar besteht und ist lesbar: Es gibt nichts zu beheben</translation>
+    </message>
+    <message>
+        <source>New Theme</source>
+        <translation>Neues Design</translation>
+    </message>
 </context>
 <context>
     <name>ColourDistance</name>
@@ -955,6 +995,37 @@ ist keine Anwendung zugeordnet.</translation>
     <message>
         <source>Unable to open hyperlink:</source>
         <translation>Der Link kann nicht geöffnet werden:</translation>
+    </message>
+</context>
+<context>
+    <name>NewFromColoursDialog</name>
+    <message>
+        <source>Accent</source>
+        <translation>Akzent</translation>
+    </message>
+    <message>
+        <source>New from Colours</source>
+        <translation>Neu aus Farben</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Dunkel</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;Hell</translation>
+    </message>
+    <message>
+        <source>&amp;Accent:</source>
+        <translation>&amp;Akzent:</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Hintergrund:</translation>
+    </message>
+    <message>
+        <source>No theme meets every check with this accent on this background. Choose another accent or background.</source>
+        <translation>Kein Design besteht mit diesem Akzent auf diesem Hintergrund jede Prüfung. Wählen Sie einen anderen Akzent oder Hintergrund.</translation>
     </message>
 </context>
 <context>
