@@ -456,8 +456,8 @@ void TestCliAdvice::refusals_data()
         << QStringList{"suggest", smart, "0", "--device"} << 2
         << QByteArray("zqtheme: option \"--device\" does not apply to this command");
     QTest::newRow("unnamed role") << QStringList{"suggest", smart, "18"} << 2
-                                  << QByteArray("zqtheme: ROLE must be a number from 0 to 17 or a "
-                                                "role's name, not \"18\"");
+                                  << QByteArray("zqtheme: ROLE must be a number from 0 to 17, a "
+                                                "role's name or a check row's label, not \"18\"");
     QTest::newRow("no such role name")
         << QStringList{"suggest", smart, "Sky"} << 2 << QByteArray("not \"Sky\"");
     QTest::newRow("suggest without a role")
