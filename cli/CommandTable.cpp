@@ -2,7 +2,7 @@
 
 #include "CliCommands.h"
 
-#include <QStringList>
+#include "advice/ColourVision.h"
 
 namespace {
 
@@ -147,4 +147,14 @@ QString Synopsis(const Command& command)
         words << (option.required ? typed : QLatin1Char('[') + typed + QLatin1Char(']'));
     }
     return words.join(QLatin1Char(' '));
+}
+
+QStringList DeficiencyKinds()
+{
+    QStringList kinds;
+    for (ColourView kind : ColourViews) {
+        if (IsColourVisionDeficiency(kind))
+            kinds << ColourViewKey(kind);
+    }
+    return kinds;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <span>
 
@@ -50,3 +51,6 @@ QString TypedOption(const QString& name);
 // The command's synopsis after its name: the operands, then each option ("[--screen N]", a
 // required one as "-o PNG").
 QString Synopsis(const Command& command);
+
+// The keys --cvd takes: the colour-vision deficiencies.
+QStringList DeficiencyKinds();

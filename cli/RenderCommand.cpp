@@ -1,5 +1,6 @@
 #include "CliCommands.h"
 #include "CliSupport.h"
+#include "CommandTable.h"
 #include "DaylightOptions.h"
 #include "RoleArgument.h"
 
@@ -58,13 +59,8 @@ std::optional<ColourView> DeficiencyOption(const Invocation& invocation)
     const std::optional<ColourView> view = ColourViewFromKey(text);
     if (view && IsColourVisionDeficiency(*view))
         return view;
-    QStringList kinds;
-    for (ColourView kind : ColourViews) {
-        if (IsColourVisionDeficiency(kind))
-            kinds << ColourViewKey(kind);
-    }
     FailWithUsage(QStringLiteral("--cvd must be one of %1, not \"%2\"")
-                      .arg(kinds.join(QStringLiteral(", ")), text));
+                      .arg(DeficiencyKinds().join(QStringLiteral(", ")), text));
     return std::nullopt;
 }
 
