@@ -139,7 +139,7 @@ void TestCliJson::jsonTellsWhatTheTextTells_data()
         << QStringLiteral("black.thm")
         << QStringList{"--readable", "--meaning",     "--daylight", "--nits",
                        "800",        "--reflectance", "2"};
-    QTest::newRow("rejected on the device only")
+    QTest::newRow("passing as chosen, rejected on the device")
         << QStringLiteral("dark-blue.thm") << QStringList{"--device", "--daylight"};
 }
 
@@ -152,10 +152,10 @@ void TestCliJson::jsonTellsWhatTheTextTells()
     QVERIFY(dir.isValid());
     QVERIFY(TestHelpers::WriteBytes(dir.filePath(QStringLiteral("black.thm")),
                                     TestHelpers::ThemeLineWithFields(66, "Black", "ZQ", "0")));
-    // Diluent Label (0, 0, 229) on black passes as chosen; the handset's 5-6-5 makes it (0, 0,
-    // 222), 14.9 apart.
+    // Diluent Label (0, 0, 226) on black passes as chosen, 15.03 apart; the handset's 5-6-5
+    // shows it as (0, 0, 222), which fails.
     ThemeColours colours = BuiltInThemes()[0].colours;
-    colours[size_t(RoleIndex(ColourRole::DiluentLabel))] = 229 << 16;
+    colours[size_t(RoleIndex(ColourRole::DiluentLabel))] = 226 << 16;
     QStringList fields{QStringLiteral("ZQ"), QStringLiteral("Dark Blue")};
     for (ColourValue colour : colours)
         fields << QString::number(colour & 0xFF) << QString::number((colour >> 8) & 0xFF)
