@@ -166,16 +166,33 @@ QJsonArray RowsJson(const ThemeCheck& check)
     return rows;
 }
 
+// "text", "large text" or "graphics", as the readability lines name the kinds.
+QString TargetKind(ReadabilityTarget::Kind kind)
+{
+    switch (kind) {
+    case ReadabilityTarget::Kind::Text:
+        return QStringLiteral("text");
+    case ReadabilityTarget::Kind::LargeText:
+        return QStringLiteral("large text");
+    case ReadabilityTarget::Kind::Graphics:
+        break;
+    }
+    return QStringLiteral("graphics");
+}
+
 QJsonObject ReadabilityJson(const ReadabilityReport& report)
 {
     QJsonArray rows;
     for (int row = 0; row < DistanceCheckPairCount; ++row) {
         const ReadabilityTarget& target = RowTargets()[size_t(row)];
-        rows.append(QJsonObject{{QStringLiteral("row"), row + 1},
-                                {QStringLiteral("contrast"), report.contrast[size_t(row)]},
-                                {QStringLiteral("target"), target.contrast},
-                                {QStringLiteral("kind"), target.Description()},
-                                {QStringLiteral("belowTarget"), report.belowTarget[size_t(row)]}});
+        QJsonObject object{{QStringLiteral("row"), row + 1},
+                           {QStringLiteral("contrast"), report.contrast[size_t(row)]},
+                           {QStringLiteral("target"), target.contrast},
+                           {QStringLiteral("kind"), TargetKind(target.kind)},
+                           {QStringLiteral("belowTarget"), report.belowTarget[size_t(row)]}};
+        if (target.kind != ReadabilityTarget::Kind::Graphics)
+            object.insert(QStringLiteral("textPixels"), target.emPixels);
+        rows.append(object);
     }
     QJsonArray collapses;
     for (const StatusPairCollapse& collapse : report.collapses) {

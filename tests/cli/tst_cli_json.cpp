@@ -193,6 +193,19 @@ void TestCliJson::jsonTellsWhatTheTextTells()
     QCOMPARE(check[QLatin1String("colours")].toString(),
              options.contains(QStringLiteral("--device")) ? QStringLiteral("device")
                                                           : QStringLiteral("theme"));
+    if (check.contains(QLatin1String("readability"))) {
+        const QJsonObject readability = check[QLatin1String("readability")].toObject();
+        int readable = 0;
+        for (const QJsonValue& row : readability[QLatin1String("rows")].toArray()) {
+            const bool below = row[QLatin1String("belowTarget")].toBool();
+            QCOMPARE(below, row[QLatin1String("contrast")].toDouble() <
+                                row[QLatin1String("target")].toDouble());
+            readable += below ? 0 : 1;
+        }
+        QCOMPARE(readability[QLatin1String("readablePairs")].toInt(), readable);
+        QCOMPARE(readability[QLatin1String("readable")].toBool(),
+                 readability[QLatin1String("findings")].toArray().isEmpty());
+    }
     // Only the findings asked for are there.
     for (const char* part : {"readability", "meaning", "daylight"})
         QCOMPARE(
