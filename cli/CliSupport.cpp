@@ -13,6 +13,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include <unistd.h>
+
 int Fail(int status, const QString& message)
 {
     QTextStream(stderr) << "zqtheme: " << message << Qt::endl;
@@ -230,14 +232,22 @@ const StandardInputLine& StandardInputTheme()
 {
     static const StandardInputLine line = [] {
         StandardInputLine read;
+        // Plain reads of the descriptor: a line may hold any byte, NUL included, and reading ends
+        // at the first line feed or once the line is too long to be a theme's.
         QFile input;
-        if (!input.open(stdin, QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-            read.error = input.errorString();
-            return read;
-        }
-        // Room for a CR and a line feed after the longest line a theme file may have.
-        QByteArray bytes = input.readLine(ThemeLineByteLimit + 3);
-        if (input.error() != QFileDevice::NoError) {
+        QByteArray bytes;
+        if (input.open(STDIN_FILENO, QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            char buffer[4096];
+            qint64 count = 0;
+            // Room for a CR and a line feed after the longest line a theme file may have.
+            while (!bytes.contains('\n') && bytes.size() <= ThemeLineByteLimit + 1 &&
+                   (count = input.read(buffer, sizeof buffer)) > 0)
+                bytes.append(buffer, count);
+            if (count < 0) {
+                read.error = input.errorString();
+                return read;
+            }
+        } else {
             read.error = input.errorString();
             return read;
         }
@@ -245,8 +255,8 @@ const StandardInputLine& StandardInputTheme()
             read.error = QStringLiteral("it is empty");
             return read;
         }
-        if (bytes.endsWith('\n'))
-            bytes.chop(1);
+        if (const qsizetype end = bytes.indexOf('\n'); end >= 0)
+            bytes.truncate(end);
         if (bytes.endsWith('\r'))
             bytes.chop(1);
         if (bytes.size() > ThemeLineByteLimit) {

@@ -203,14 +203,17 @@ void TestCliShell::standardInputIsASource()
     QFETCH(QStringList, withBuiltIn);
     QFETCH(QString, written);
 
-    // The line as a file holds it, with the line end a text editor adds.
+    // The line with the line end a text editor adds, then more than a theme file's first line may
+    // hold, which only the first line's reader never reaches.
     const QByteArray line = Zqtheme({QStringLiteral("line"), Candy}).out;
     QVERIFY(line.endsWith('\n'));
     QTemporaryDir fromInput;
     QTemporaryDir fromBuiltIn;
     QVERIFY(fromInput.isValid() && fromBuiltIn.isValid());
-    const Run run = Zqtheme(
-        arguments, ZqthemeSetup().InFolder(fromInput.path()).WithInput(line.chopped(1) + "\r\n"));
+    const Run run =
+        Zqtheme(arguments, ZqthemeSetup()
+                               .InFolder(fromInput.path())
+                               .WithInput(line.chopped(1) + "\r\n" + QByteArray(1 << 17, ',')));
     const Run expected = Zqtheme(withBuiltIn, ZqthemeSetup().InFolder(fromBuiltIn.path()));
     QVERIFY2(run.err.isEmpty(), run.err.constData());
     QCOMPARE(run.exitCode, expected.exitCode);
@@ -242,6 +245,8 @@ void TestCliShell::standardInputRefuses_data()
     QTest::newRow("an empty line first")
         << QStringList{"line", "-"} << "\n" + ThemeLineWithFields(66)
         << QByteArray("the theme line on standard input has 1 fields");
+    QTest::newRow("NUL bytes") << QStringList{"line", "-"} << QByteArray(600, '\0')
+                               << QByteArray("the theme line on standard input has 1 fields");
     QTest::newRow("an endless line")
         << QStringList{"line", "-"} << QByteArray(1 << 20, ',')
         << QByteArray("cannot read a theme from standard input: the first line is longer than "
