@@ -14,19 +14,21 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace {
 
-// Whether each option takes a value, as the command reads it: its own options in its own form, the
-// others (which it refuses) as the first command that has them takes them.
-QHash<QString, bool> OptionForms(const Command* command)
+// Every option, in the form the command reads it: its own options as it takes them, the others
+// (which it refuses) as the first command that has them takes them.
+std::vector<const CommandOption*> OptionsAsRead(const Command* command)
 {
-    QHash<QString, bool> takesValue;
-    const auto add = [&takesValue](std::span<const CommandOption> options) {
-        for (const CommandOption& option : options) {
-            for (const char* name : {option.name, option.shortName}) {
-                if (name && !takesValue.contains(QLatin1String(name)))
-                    takesValue.insert(QLatin1String(name), option.valueName != nullptr);
+    std::vector<const CommandOption*> options;
+    QStringList names;
+    const auto add = [&](std::span<const CommandOption> some) {
+        for (const CommandOption& option : some) {
+            if (!names.contains(QLatin1String(option.name))) {
+                names << QLatin1String(option.name);
+                options.push_back(&option);
             }
         }
     };
@@ -35,6 +37,18 @@ QHash<QString, bool> OptionForms(const Command* command)
         add(command->options);
     for (const Command& other : Commands())
         add(other.options);
+    return options;
+}
+
+// Whether each option, by its long or short name, takes a value as the command reads it.
+QHash<QString, bool> OptionForms(const Command* command)
+{
+    QHash<QString, bool> takesValue;
+    for (const CommandOption* option : OptionsAsRead(command)) {
+        takesValue.insert(QLatin1String(option->name), option->valueName != nullptr);
+        if (option->shortName)
+            takesValue.insert(QLatin1String(option->shortName), option->valueName != nullptr);
+    }
     return takesValue;
 }
 
@@ -42,25 +56,14 @@ QHash<QString, bool> OptionForms(const Command* command)
 void DeclareOptions(QCommandLineParser& parser, const Command* command)
 {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    QStringList declared;
-    const auto declare = [&](std::span<const CommandOption> options) {
-        for (const CommandOption& option : options) {
-            if (declared.contains(QLatin1String(option.name)))
-                continue;
-            declared << QLatin1String(option.name);
-            QStringList names{QLatin1String(option.name)};
-            if (option.shortName)
-                names.prepend(QLatin1String(option.shortName));
-            parser.addOption(
-                QCommandLineOption(names, QString::fromUtf8(option.description),
-                                   option.valueName ? QLatin1String(option.valueName) : QString()));
-        }
-    };
-    declare(GlobalOptions());
-    if (command)
-        declare(command->options);
-    for (const Command& other : Commands())
-        declare(other.options);
+    for (const CommandOption* option : OptionsAsRead(command)) {
+        QStringList names{QLatin1String(option->name)};
+        if (option->shortName)
+            names.prepend(QLatin1String(option->shortName));
+        parser.addOption(
+            QCommandLineOption(names, QString::fromUtf8(option->description),
+                               option->valueName ? QLatin1String(option->valueName) : QString()));
+    }
 }
 
 // The option as typed, up to any "=value".
@@ -84,7 +87,9 @@ bool IsOption(const QString& argument)
 QString ParseProblem(const QStringList& rawArguments, const QCommandLineParser& parser,
                      const Command* command)
 {
-    const QStringList arguments = rawArguments.mid(1, rawArguments.indexOf(QStringLiteral("--")));
+    // The arguments before any "--", after which nothing is an option.
+    const qsizetype end = rawArguments.indexOf(QStringLiteral("--"));
+    const QStringList arguments = rawArguments.mid(1, end < 0 ? -1 : end - 1);
     if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
         for (const QString& argument : arguments) {
             if (IsOption(argument) && OptionName(argument) == unknown.first())
