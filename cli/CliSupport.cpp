@@ -97,12 +97,14 @@ QString UsageText()
     QString commands;
     for (const Command& command : Commands())
         commands += ListingOf(command);
+    QString options;
+    for (const CommandOption& option : GlobalOptions())
+        options += (QStringLiteral("  -%1, --%2")
+                        .arg(QLatin1String(option.shortName), QLatin1String(option.name)))
+                       .leftJustified(DoesColumn) +
+                   QString::fromUtf8(option.description) + QLatin1Char('\n');
     return QStringLiteral("Usage: zqtheme COMMAND [ARGUMENTS]\n\n") + SourceText +
-           QStringLiteral("\nCommands:\n") + commands +
-           QStringLiteral("\n"
-                          "Options:\n"
-                          "  -h, --help                            show this help\n"
-                          "  -v, --version                         show the version\n");
+           QStringLiteral("\nCommands:\n") + commands + QStringLiteral("\nOptions:\n") + options;
 }
 
 QString CommandUsageText(const QString& name)

@@ -7,7 +7,7 @@
 namespace {
 
 constexpr CommandOption Global[] = {
-    {"help", "h", nullptr, "show the usage"},
+    {"help", "h", nullptr, "show this help"},
     {"version", "v", nullptr, "show the version"},
 };
 
