@@ -1,6 +1,7 @@
 #include "common/TestHelpers.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -113,6 +114,7 @@ class TestCliShell : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void optionErrorsInTheToolsOwnForm_data();
     void optionErrorsInTheToolsOwnForm();
     void standardInputIsASource_data();
@@ -125,7 +127,21 @@ private slots:
     void fishCompletes();
     void completionsOfferEveryCommandAndOption();
     void zshCompletionParses();
+
+private:
+    // An upload file of ZQ Candy and ZQ Smart, for verify.
+    QTemporaryDir m_uploads;
+    QString m_upload;
 };
+
+void TestCliShell::initTestCase()
+{
+    QVERIFY(m_uploads.isValid());
+    const Run run = Zqtheme({QStringLiteral("upload"), Candy, Smart, m_uploads.path()});
+    QCOMPARE(run.exitCode, 0);
+    m_upload = m_uploads.filePath(QStringLiteral("Colour Theme - ZQ Candy - ZQ Smart.ccr"));
+    QVERIFY(QFile::exists(m_upload));
+}
 
 void TestCliShell::optionErrorsInTheToolsOwnForm_data()
 {
@@ -192,6 +208,13 @@ void TestCliShell::standardInputIsASource_data()
     QTest::newRow("the same theme twice")
         << QStringList{"upload", "-", "-", "."} << QStringList{"upload", Candy, Candy, "."}
         << QStringLiteral("Colour Theme - ZQ Candy - ZQ Candy.ccr");
+    QTest::newRow("fix") << QStringList{"fix", "-", "Fixed.thm"}
+                         << QStringList{"fix", Candy, "Fixed.thm"} << QStringLiteral("Fixed.thm");
+    QTest::newRow("verify") << QStringList{"verify", m_upload, "-", Smart}
+                            << QStringList{"verify", m_upload, Candy, Smart} << QString();
+    QTest::newRow("verify finds a difference")
+        << QStringList{"verify", m_upload, Smart, "-"}
+        << QStringList{"verify", m_upload, Smart, Candy} << QString();
     QTest::newRow("render") << QStringList{"render", "-", "-o", "-", "--screen", "3"}
                             << QStringList{"render", Candy, "-o", "-", "--screen", "3"}
                             << QString();
@@ -203,8 +226,8 @@ void TestCliShell::standardInputIsASource()
     QFETCH(QStringList, withBuiltIn);
     QFETCH(QString, written);
 
-    // The line with the line end a text editor adds, then more than a theme file's first line may
-    // hold, which only the first line's reader never reaches.
+    // The line with the line end a text editor adds, then a second line longer than any theme
+    // line, which the reader never reaches.
     const QByteArray line = Zqtheme({QStringLiteral("line"), Candy}).out;
     QVERIFY(line.endsWith('\n'));
     QTemporaryDir fromInput;
