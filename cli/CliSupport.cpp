@@ -223,11 +223,14 @@ QString NoSuchThemeText(const QString& source)
 
 QString TooFewFieldsText(const QString& source, int fieldCount)
 {
-    const QString where = source == StandardInputName
-                              ? QStringLiteral("the theme line on standard input has %1 fields")
-                              : QStringLiteral("theme file \"%1\" has %2 fields in its first line")
-                                    .arg(source, QStringLiteral("%1"));
-    return where.arg(fieldCount) + QStringLiteral("; a theme needs %1").arg(ThemeLineFieldCount);
+    // One substitution of all the values: a path may itself hold "%2".
+    const QString found = QString::number(fieldCount);
+    const QString needed = QString::number(ThemeLineFieldCount);
+    if (source == StandardInputName)
+        return QStringLiteral("the theme line on standard input has %1 fields; a theme needs %2")
+            .arg(found, needed);
+    return QStringLiteral("theme file \"%1\" has %2 fields in its first line; a theme needs %3")
+        .arg(source, found, needed);
 }
 
 const StandardInputLine& StandardInputTheme()

@@ -71,9 +71,8 @@ RoleArgument ParseRoleArgument(const QString& text)
             for (int named : roles)
                 names << RoleLabel(named);
             return {std::nullopt, QStringLiteral("\"%1\" names %2 roles (%3); give one of them")
-                                      .arg(text)
-                                      .arg(roles.size())
-                                      .arg(names.join(QStringLiteral(", ")))};
+                                      .arg(text, QString::number(roles.size()),
+                                           names.join(QStringLiteral(", ")))};
         }
     }
     return {std::nullopt, QStringLiteral("must be a number from 0 to %1, a role's name or a check "
