@@ -28,6 +28,8 @@ private slots:
     void manualPageListsTheCommandsOfHelp();
     void manualPagesListTheOptionsOfHelp_data();
     void manualPagesListTheOptionsOfHelp();
+    void manualPagesFormatWithoutWarnings_data();
+    void manualPagesFormatWithoutWarnings();
     void desktopMetadataValidates_data();
     void desktopMetadataValidates();
     void thumbnailerDrawsThemeFiles_data();
@@ -430,6 +432,32 @@ void TestInstall::manualPagesListTheOptionsOfHelp()
              qPrintable(
                  QStringLiteral("not described in OPTIONS: %1; described but in no usage: %2")
                      .arg(undescribed.join(QLatin1Char(' ')), unknown.join(QStringLiteral("; ")))));
+}
+
+void TestInstall::manualPagesFormatWithoutWarnings_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::newRow("zqtheme") << "zqtheme";
+    QTest::newRow("designer") << "zq-tessel-theme-designer";
+}
+
+// As lintian formats them: every warning of the formatter is a fault of the page.
+void TestInstall::manualPagesFormatWithoutWarnings()
+{
+    QFETCH(QString, page);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
+    QProcess man;
+    man.setProcessEnvironment(environment);
+    man.start(QStringLiteral("man"),
+              {QStringLiteral("--warnings"), QStringLiteral("-E"), QStringLiteral("UTF-8"),
+               QStringLiteral("-l"),
+               Installed(QStringLiteral("share/man/man1/%1.1.gz").arg(page))});
+    QVERIFY2(man.waitForFinished(60000), "man (man-db) did not run");
+    const QByteArray warnings = man.readAllStandardError();
+    QCOMPARE(man.exitCode(), 0);
+    QVERIFY(man.readAllStandardOutput().contains("ENVIRONMENT"));
+    QVERIFY2(warnings.isEmpty(), warnings.constData());
 }
 
 void TestInstall::desktopMetadataValidates_data()
