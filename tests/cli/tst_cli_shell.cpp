@@ -49,15 +49,18 @@ QStringList BashCompletes(const QStringList& words, const QString& folder)
     return replies;
 }
 
-// What fish's completion of zqtheme offers for the command line, without the descriptions.
+// What fish's completion of zqtheme offers for the command line, without the descriptions. Only the
+// build's folder is fish's completion path, so that no zqtheme.fish of the machine's joins in.
 QStringList FishCompletes(const QString& commandLine, const QString& folder)
 {
     QProcess fish;
     fish.setWorkingDirectory(folder);
     fish.start(QStringLiteral("fish"),
                {QStringLiteral("--no-config"), QStringLiteral("-c"),
-                QStringLiteral("source $argv[1]; and complete -C $argv[2]"),
-                CompletionFile(QStringLiteral("zqtheme.fish")), commandLine});
+                QStringLiteral("set fish_complete_path $argv[1]; and source $argv[2]; and "
+                               "complete -C $argv[3]"),
+                QStringLiteral(ZQ_COMPLETIONS), CompletionFile(QStringLiteral("zqtheme.fish")),
+                commandLine});
     if (!fish.waitForFinished(30000) || fish.exitCode() != 0) {
         qWarning("fish: %s", fish.readAllStandardError().constData());
         return {QStringLiteral("<fish failed>")};
