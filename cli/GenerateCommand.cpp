@@ -30,8 +30,7 @@ std::optional<ColourValue> AccentOption(const Invocation& invocation)
 
 int RunGenerate(const Invocation& invocation)
 {
-    if (!ExpectArguments(invocation, 1, 1) ||
-        !RefuseOptions(invocation, {QStringLiteral("accent"), QStringLiteral("light")}))
+    if (!ExpectArguments(invocation, 1, 1))
         return ExitWrongInput;
     const std::optional<ColourValue> accent = AccentOption(invocation);
     if (!accent)
@@ -55,7 +54,6 @@ int RunGenerate(const Invocation& invocation)
         return Fail(ExitFailed,
                     QStringLiteral("cannot write theme file \"%1\": %2").arg(file, written.error));
     PrintLine(QStringLiteral("Generated %1: legible up to %2 lx")
-                  .arg(ThemeNameForPath(file))
-                  .arg(theme.lux));
+                  .arg(ThemeNameForPath(file), QString::number(theme.lux)));
     return ExitOk;
 }

@@ -30,6 +30,10 @@ private slots:
     void desktopMetadataSpeaksEachLanguage_data();
     void desktopMetadataSpeaksEachLanguage();
     void manualPageListsTheCommandsOfHelp();
+    void manualPagesListTheOptionsOfHelp_data();
+    void manualPagesListTheOptionsOfHelp();
+    void manualPagesFormatWithoutWarnings_data();
+    void manualPagesFormatWithoutWarnings();
     void desktopMetadataValidates_data();
     void desktopMetadataValidates();
     void thumbnailerDrawsThemeAndUploadFiles_data();
@@ -116,6 +120,9 @@ void TestInstall::installedFiles_data()
     QTest::newRow("designer manual page")
         << "share/man/man1/zq-tessel-theme-designer.1.gz" << false;
     QTest::newRow("metainfo") << "share/metainfo/com.zq.TesselThemeDesigner.metainfo.xml" << false;
+    QTest::newRow("bash completion") << "share/bash-completion/completions/zqtheme" << false;
+    QTest::newRow("zsh completion") << "share/zsh/vendor-completions/_zqtheme" << false;
+    QTest::newRow("fish completion") << "share/fish/vendor_completions.d/zqtheme.fish" << false;
     QTest::newRow("theme file icon")
         << "share/icons/hicolor/scalable/mimetypes/application-x-zq-tessel-theme.svg" << false;
     QTest::newRow("upload file icon")
@@ -380,6 +387,40 @@ QStringList CommandsOfManualPage(const QString& page)
     return commands;
 }
 
+// The options named in text: "-o", "--screen".
+QStringList OptionsIn(const QString& text)
+{
+    static const QRegularExpression option(QStringLiteral("(?<![\\w-])(--?[a-z][a-z0-9-]*)"));
+    QStringList options;
+    for (const QRegularExpressionMatch& match : option.globalMatch(text))
+        options << match.captured(1);
+    options.removeDuplicates();
+    options.sort();
+    return options;
+}
+
+// A line of a manual page as it reads: "\-" a dash, font changes and quotes dropped.
+QString PlainManualLine(QString line)
+{
+    static const QRegularExpression font(QStringLiteral("\\\\f[RBIP]"));
+    return line.replace(QLatin1String("\\-"), QLatin1String("-"))
+        .remove(font)
+        .remove(QLatin1Char('"'));
+}
+
+// The tag lines of the tagged paragraphs of one section of a manual page, as they read.
+QStringList TagsOfSection(const QString& page, const QString& section)
+{
+    QStringList tags;
+    const QStringList lines = page.split(QLatin1Char('\n'));
+    qsizetype i = lines.indexOf(QStringLiteral(".SH ") + section);
+    for (++i; i > 0 && i + 1 < lines.size() && !lines[i].startsWith(QLatin1String(".SH")); ++i) {
+        if (lines[i] == QLatin1String(".TP"))
+            tags << PlainManualLine(lines[i + 1]);
+    }
+    return tags;
+}
+
 QByteArray Output(const QString& program, const QStringList& arguments)
 {
     QProcess process;
@@ -415,6 +456,119 @@ void TestInstall::manualPageListsTheCommandsOfHelp()
         onlyInPage.isEmpty() && onlyInHelp.isEmpty(),
         qPrintable(QStringLiteral("only in the manual page: %1; only in --help: %2")
                        .arg(onlyInPage.join(QLatin1Char(' ')), onlyInHelp.join(QLatin1Char(' ')))));
+}
+
+void TestInstall::manualPagesListTheOptionsOfHelp_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("command"); // empty: the program's own options
+    const QString zqtheme = QStringLiteral("zqtheme");
+    for (const QString& command : CommandsOfHelp(QString::fromUtf8(
+             Output(Installed(QStringLiteral("bin/zqtheme")), {QStringLiteral("--help")}))))
+        QTest::addRow("zqtheme %s", qPrintable(command)) << zqtheme << zqtheme << command;
+    QTest::newRow("designer") << "zq-tessel-theme-designer"
+                              << "zq-tessel-theme-designer" << QString();
+}
+
+// Each command's tag in the manual page names the options its usage shows, and the OPTIONS section
+// describes every option of the usage and no other.
+void TestInstall::manualPagesListTheOptionsOfHelp()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, program);
+    QFETCH(QString, command);
+    const QString text = QString::fromUtf8(Output(
+        QStringLiteral("gzip"),
+        {QStringLiteral("-dc"), Installed(QStringLiteral("share/man/man1/%1.1.gz").arg(page))}));
+    QVERIFY(!text.isEmpty());
+    const QString executable = Installed(QStringLiteral("bin/") + program);
+
+    QStringList usage;
+    if (command.isEmpty()) {
+        // The designer's help lists its options one a line under "Options:".
+        const QString help = QString::fromUtf8(Output(executable, {QStringLiteral("--help")}));
+        QVERIFY2(help.contains(QLatin1String("Options:")), qPrintable(help));
+        const QString options = help.mid(help.indexOf(QLatin1String("Options:")));
+        for (const QString& line : options.split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1String("  -")))
+                usage += OptionsIn(line.section(QStringLiteral("  "), 1, 1));
+        }
+    } else {
+        const QString help =
+            QString::fromUtf8(Output(executable, {QStringLiteral("help"), command}));
+        // The usage line and its continuation lines, before the description.
+        usage = OptionsIn(help.left(help.indexOf(QLatin1String("\n\n"))));
+        QString tag;
+        for (const QString& line : TagsOfSection(text, QStringLiteral("COMMANDS"))) {
+            if (line.section(QLatin1Char(' '), 1, 1) == command)
+                tag = line;
+        }
+        QVERIFY2(!tag.isEmpty(), qPrintable(command));
+        QCOMPARE(OptionsIn(tag), usage);
+        usage << QStringLiteral("--help") << QStringLiteral("--version") << QStringLiteral("-h")
+              << QStringLiteral("-v");
+    }
+    usage.removeDuplicates();
+    usage.sort();
+    QVERIFY(usage.contains(QStringLiteral("--help")));
+
+    // Every option of the usage has its paragraph; every paragraph is an option of some usage.
+    QStringList described;
+    QStringList unknown;
+    QStringList allUsages = usage;
+    if (!command.isEmpty()) {
+        for (const QString& other :
+             CommandsOfHelp(QString::fromUtf8(Output(executable, {QStringLiteral("--help")})))) {
+            const QString help =
+                QString::fromUtf8(Output(executable, {QStringLiteral("help"), other}));
+            allUsages += OptionsIn(help.left(help.indexOf(QLatin1String("\n\n"))));
+        }
+    }
+    for (const QString& tag : TagsOfSection(text, QStringLiteral("OPTIONS"))) {
+        const QStringList options = OptionsIn(tag);
+        described += options;
+        bool known = false;
+        for (const QString& option : options)
+            known = known || allUsages.contains(option);
+        if (!options.isEmpty() && !known)
+            unknown << tag;
+    }
+    QStringList undescribed;
+    for (const QString& option : usage) {
+        if (!described.contains(option))
+            undescribed << option;
+    }
+    QVERIFY2(undescribed.isEmpty() && unknown.isEmpty(),
+             qPrintable(
+                 QStringLiteral("not described in OPTIONS: %1; described but in no usage: %2")
+                     .arg(undescribed.join(QLatin1Char(' ')), unknown.join(QStringLiteral("; ")))));
+}
+
+void TestInstall::manualPagesFormatWithoutWarnings_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::newRow("zqtheme") << "zqtheme";
+    QTest::newRow("designer") << "zq-tessel-theme-designer";
+}
+
+// As lintian formats them: every warning of the formatter is a fault of the page.
+void TestInstall::manualPagesFormatWithoutWarnings()
+{
+    QFETCH(QString, page);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
+    QProcess man;
+    man.setProcessEnvironment(environment);
+    man.start(QStringLiteral("man"),
+              {QStringLiteral("--warnings"), QStringLiteral("-E"), QStringLiteral("UTF-8"),
+               QStringLiteral("-l"),
+               Installed(QStringLiteral("share/man/man1/%1.1.gz").arg(page))});
+    QVERIFY2(man.waitForFinished(60000), "man (man-db) did not run");
+    const QByteArray warnings = man.readAllStandardError();
+    QCOMPARE(man.exitCode(), 0);
+    QVERIFY(man.readAllStandardOutput().contains("ENVIRONMENT"));
+    QVERIFY2(warnings.isEmpty(), warnings.constData());
 }
 
 void TestInstall::desktopMetadataValidates_data()
