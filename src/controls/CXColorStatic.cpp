@@ -1,16 +1,11 @@
 #include "controls/CXColorStatic.h"
 
-#include "controls/KeepLatest.h"
-
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
-
-#include <algorithm>
-#include <iterator>
 
 namespace {
 
@@ -130,61 +125,10 @@ void CXColorStatic::SetNotify(bool notify)
     setFocusPolicy(notify ? Qt::StrongFocus : Qt::NoFocus);
 }
 
-// A form holds dozens of these controls and repaints them all whenever one colour changes; laying
-// out their texts costs far more than copying a picture. The picture is drawn again only when
-// something it is drawn from has changed. On a background that is not opaque the control shows
-// what lies beneath it, so it is drawn in place.
 void CXColorStatic::paintEvent(QPaintEvent*)
 {
-    if (m_backgroundColour.alpha() != 255) {
-        QPainter painter(this);
-        Draw(painter);
-        return;
-    }
-    constexpr std::size_t KeptPictures = 2;
-    const Look look = CurrentLook();
-    auto kept = std::find_if(m_pictures.begin(), m_pictures.end(),
-                             [&look](const Picture& picture) { return picture.look == look; });
-    if (kept == m_pictures.end()) {
-        QPixmap pixmap((QSizeF(size()) * look.pixelRatio).toSize());
-        pixmap.setDevicePixelRatio(look.pixelRatio);
-        QPainter artwork(&pixmap);
-        // As a painter on the control itself starts.
-        artwork.setPen(palette().color(foregroundRole()));
-        artwork.setBackground(palette().brush(backgroundRole()));
-        artwork.setFont(font());
-        artwork.setLayoutDirection(layoutDirection());
-        Draw(artwork);
-        artwork.end();
-        Keep(m_pictures, Picture{look, pixmap}, KeptPictures);
-        kept = std::prev(m_pictures.end());
-    }
     QPainter painter(this);
-    painter.drawPixmap(0, 0, kept->pixmap);
-}
-
-CXColorStatic::Look CXColorStatic::CurrentLook() const
-{
-    return Look{size(),
-                devicePixelRatioF(),
-                text(),
-                m_textColour,
-                m_backgroundColour,
-                m_font,
-                font(),
-                int(alignment()),
-                m_textOffset,
-                m_icon.cacheKey(),
-                contentsRect(),
-                frameStyle(),
-                lineWidth(),
-                midLineWidth(),
-                palette().cacheKey(),
-                style(),
-                isEnabled(),
-                isActiveWindow(),
-                hasFocus(),
-                layoutDirection()};
+    Draw(painter);
 }
 
 void CXColorStatic::Draw(QPainter& painter)

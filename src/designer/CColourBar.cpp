@@ -1,12 +1,8 @@
 #include "designer/CColourBar.h"
 
-#include "designer/KeptPictures.h"
-#include "designer/KeptPushButton.h"
-
 #include <QAbstractButton>
 #include <QColorDialog>
 #include <QGridLayout>
-#include <QImage>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
@@ -75,8 +71,8 @@ public:
         setAccessibleDescription(m_colour.name(QColor::HexRgb));
         setCheckable(true);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        // The swatch paints the form's background around its colour itself, so that its picture
-        // is opaque and copied rather than blended.
+        // The swatch paints the form's background around its colour itself, so that repainting
+        // it leaves the form beneath alone.
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
@@ -84,45 +80,14 @@ public:
     QSize sizeHint() const override { return QSize(24, 18); }
 
 protected:
-    // The form is repainted whole on every pick, all forty swatches with it. Enabled and without
-    // the focus frame, a swatch is drawn in opaque colours without antialiasing, so that a kept
-    // picture of it, copied at a whole-pixel offset, gives the very pixels of a new drawing.
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        const Look look{size(), isChecked(), palette().color(QPalette::Dark),
-                        palette().color(QPalette::Highlight), palette().color(QPalette::Window)};
-        const bool keepable = isEnabled() && !hasFocus() && devicePixelRatio() == 1.0 &&
-                              m_colour.alpha() == 255 && look.frame.alpha() == 255 &&
-                              look.highlight.alpha() == 255 && look.background.alpha() == 255 &&
-                              CopiesExactly(painter);
-        if (!keepable) {
-            painter.fillRect(rect(), palette().brush(QPalette::Window));
-            Draw(painter);
-            return;
-        }
-        if (m_picture.isNull() || look != m_pictureLook) {
-            m_picture = QImage(size(), QImage::Format_RGB32);
-            m_picture.fill(look.background);
-            QPainter artwork(&m_picture);
-            Draw(artwork);
-            m_pictureLook = look;
-        }
-        painter.drawImage(0, 0, m_picture);
+        painter.fillRect(rect(), palette().brush(QPalette::Window));
+        Draw(painter);
     }
 
 private:
-    struct Look
-    {
-        QSize size;
-        bool checked = false;
-        QColor frame;
-        QColor highlight;
-        QColor background;
-
-        bool operator==(const Look&) const = default;
-    };
-
     void Draw(QPainter& painter)
     {
         if (!isEnabled())
@@ -144,9 +109,6 @@ private:
     }
 
     QColor m_colour;
-    // The last picture of the swatch and what it was drawn from.
-    QImage m_picture;
-    Look m_pictureLook;
 };
 
 QColor AskWithColourDialog(const QColor& initial, QWidget* parent)
@@ -169,7 +131,7 @@ CColourBar::CColourBar(QWidget* parent) : QWidget(parent), m_dialog(AskWithColou
         grid->addWidget(swatch, i / Columns, i % Columns);
         m_swatches << swatch;
     }
-    m_more = new KeptPushButton(tr("More Colours..."), this);
+    m_more = new QPushButton(tr("More Colours..."), this);
     connect(m_more, &QPushButton::clicked, this, &CColourBar::OpenMoreColours);
     grid->addWidget(m_more, int(colours.size() + Columns - 1) / Columns, 0, 1, Columns);
     SetCurrentColour(m_current);
