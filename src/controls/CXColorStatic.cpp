@@ -1,11 +1,12 @@
 #include "controls/CXColorStatic.h"
 
+#include "controls/FocusRing.h"
+
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
 
 namespace {
 
@@ -152,13 +153,8 @@ void CXColorStatic::Draw(QPainter& painter)
     }
     drawFrame(&painter);
 
-    if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = contentsRect().adjusted(1, 1, -1, -1);
-        option.backgroundColor = m_backgroundColour;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-    }
+    if (hasFocus())
+        DrawFocusRing(painter, rect(), palette().color(QPalette::Window));
 }
 
 void CXColorStatic::mousePressEvent(QMouseEvent* event)

@@ -1,12 +1,13 @@
 #include "designer/CColourBar.h"
 
+#include "controls/FocusRing.h"
+#include "designer/FocusGroup.h"
+
 #include <QAbstractButton>
 #include <QColorDialog>
 #include <QGridLayout>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 namespace {
 
@@ -64,7 +65,6 @@ public:
     ColourSwatch(const NamedColour& colour, QWidget* parent)
         : QAbstractButton(parent), m_colour(colour.colour)
     {
-        setFocusPolicy(Qt::StrongFocus);
         const QString name = CColourBar::tr(colour.name);
         setToolTip(name);
         setAccessibleName(name);
@@ -92,20 +92,23 @@ private:
     {
         if (!isEnabled())
             painter.setOpacity(0.35);
-        const QRect well = rect().adjusted(3, 3, -3, -3);
+        // From the edge inwards: the focus ring, the current colour's frame, a gap of the form's
+        // background, and the colour in its thin frame. The two marks never share a pixel.
+        constexpr int FrameWidth = 2;
+        constexpr int Gap = 1;
+        const int frameAt = FocusRingWidth;
+        const int wellAt = frameAt + FrameWidth + Gap;
+        const QRect well = rect().adjusted(wellAt, wellAt, -wellAt, -wellAt);
         painter.fillRect(well, m_colour);
         painter.setPen(palette().color(QPalette::Dark));
         painter.drawRect(well.adjusted(0, 0, -1, -1));
         if (isChecked()) {
-            painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-            painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+            const qreal middle = frameAt + FrameWidth / 2.0;
+            painter.setPen(QPen(palette().color(QPalette::Highlight), FrameWidth));
+            painter.drawRect(QRectF(rect()).adjusted(middle, middle, -middle, -middle));
         }
-        if (hasFocus()) {
-            QStyleOptionFocusRect option;
-            option.initFrom(this);
-            option.rect = rect();
-            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-        }
+        if (hasFocus())
+            DrawFocusRing(painter, rect(), palette().color(QPalette::Window));
     }
 
     QColor m_colour;
@@ -134,6 +137,10 @@ CColourBar::CColourBar(QWidget* parent) : QWidget(parent), m_dialog(AskWithColou
     m_more = new QPushButton(tr("More Colours..."), this);
     connect(m_more, &QPushButton::clicked, this, &CColourBar::OpenMoreColours);
     grid->addWidget(m_more, int(colours.size() + Columns - 1) / Columns, 0, 1, Columns);
+    m_swatchKeys = new FocusGroup({m_swatches.begin(), m_swatches.end()}, Columns,
+ FocusGroup::Clicks::TakeFocus, this);
+    connect(m_swatchKeys, &FocusGroup::Activated, this,
+            [this](int index) { m_swatches[index]->click(); });
     SetCurrentColour(m_current);
     setAccessibleName(tr("Colours"));
 }
@@ -141,8 +148,13 @@ CColourBar::CColourBar(QWidget* parent) : QWidget(parent), m_dialog(AskWithColou
 void CColourBar::SetCurrentColour(const QColor& colour)
 {
     m_current = colour;
-    for (QAbstractButton* swatch : std::as_const(m_swatches))
-        swatch->setChecked(static_cast<ColourSwatch*>(swatch)->Colour() == colour);
+    for (int i = 0; i < m_swatches.size(); ++i) {
+        const bool current = static_cast<ColourSwatch*>(m_swatches[i])->Colour() == colour;
+        m_swatches[i]->setChecked(current);
+        // Tab comes back to the current colour.
+        if (current)
+            m_swatchKeys->SetCurrent(i);
+    }
 }
 
 void CColourBar::SetColourDialog(ColourDialog dialog)

@@ -4,10 +4,12 @@
 #include "advice/PairAdvice.h"
 #include "controls/CXColorStatic.h"
 #include "controls/DialogUnits.h"
+#include "controls/FocusRing.h"
 #include "designer/CBannerPicture.h"
 #include "designer/CColourBar.h"
 #include "designer/DisplayDialog.h"
 #include "designer/DocumentChecks.h"
+#include "designer/FocusGroup.h"
 #include "designer/KeptItemDelegate.h"
 #include "designer/KeptLabel.h"
 #include "designer/KeptPushButton.h"
@@ -164,6 +166,8 @@ void CZQTesselThemeDesignerView::CreateControls()
         chip->setGeometry(ChipRect(role));
         chip->setFrameShape(QFrame::Box);
         chip->SetNotify(true);
+        // The role's one Tab stop is its label.
+        chip->setFocusPolicy(Qt::NoFocus);
         chip->setAccessibleName(tr("%1 colour").arg(m_roleNames[role]));
         connect(chip, &CXColorStatic::Clicked, this, [this, role] { OnRoleClicked(role); });
         m_chips[role] = chip;
@@ -175,12 +179,19 @@ void CZQTesselThemeDesignerView::CreateControls()
         label->SetNotify(true);
         label->SetText(m_roleNames[role]);
         label->SetTextColour(PlainLabelColour);
+        // The name keeps clear of the focus ring.
+        label->SetTextOffset(QPoint(FocusRingWidth + 1, 0));
         connect(label, &CXColorStatic::Clicked, this, [this, role] { OnRoleClicked(role); });
         m_labels[role] = label;
     }
+    m_roleKeys =
+        new FocusGroup({m_labels.begin(), m_labels.end()}, 1, FocusGroup::Clicks::TakeFocus, this);
+    connect(m_roleKeys, &FocusGroup::Activated, this, &CZQTesselThemeDesignerView::OnRoleClicked);
     // The pane hands the keyboard focus to its first control, as a form does: moving to the
     // pane with F6 then lands where Space and a screen reader can act.
-    setFocusProxy(m_chips[0]);
+    setFocusProxy(m_roleKeys->CurrentWidget());
+    connect(m_roleKeys, &FocusGroup::CurrentChanged, this,
+            [this] { setFocusProxy(m_roleKeys->CurrentWidget()); });
 
     m_caption = new KeptLabel(m_form);
     m_caption->setObjectName(QStringLiteral("caption"));
@@ -267,6 +278,11 @@ void CZQTesselThemeDesignerView::CreatePreviews()
                 &CZQTesselThemeDesignerView::OnThumbnailClicked);
         m_previews[screen + 1] = thumbnail;
     }
+    // A click on a thumbnail leaves the keyboard where it was working.
+    m_thumbnailKeys = new FocusGroup({m_previews.begin() + 1, m_previews.end()}, 1,
+                                     FocusGroup::Clicks::LeaveFocus, this);
+    connect(m_thumbnailKeys, &FocusGroup::Activated, this,
+            &CZQTesselThemeDesignerView::OnThumbnailClicked);
 }
 
 void CZQTesselThemeDesignerView::CreateColourBar()
@@ -279,6 +295,8 @@ void CZQTesselThemeDesignerView::CreateColourBar()
     m_colourBar->show();
     connect(m_colourBar, &CColourBar::ColourPicked, this,
             &CZQTesselThemeDesignerView::ApplyPickedColour);
+    // The thumbnails, in the right-hand column, come last after the palette.
+    m_thumbnailKeys->FollowInTabChain(m_colourBar->MoreColoursButton());
 }
 
 void CZQTesselThemeDesignerView::SetUpNotice()
@@ -302,6 +320,7 @@ void CZQTesselThemeDesignerView::SelectRole(int role)
     if (role < 0 || role >= NamedRoleCount)
         return;
     m_document.SetSelectedRole(role);
+    m_roleKeys->SetCurrent(role);
     SetCaption(m_roleNames[role]);
     if (m_colourBar) {
         m_colourBar->SetCurrentColour(ThemeColour(m_document.EditedColours()[role]));
@@ -326,6 +345,7 @@ void CZQTesselThemeDesignerView::RedrawLargePreview()
 {
     HandsetPreview* large = m_previews[0];
     large->SetScreen(m_largeScreen);
+    m_thumbnailKeys->SetCurrent(m_largeScreen);
     large->SetSelectedRole(m_document.SelectedRole());
     large->SetColours(PreviewColours());
 }
@@ -593,8 +613,10 @@ void CZQTesselThemeDesignerView::OnUpdate(CZQTesselThemeDesignerDoc::View leaveO
         RedrawThumbnail(slot);
     if (m_initialised) {
         const int role = m_document.SelectedRole();
-        if (role >= 0)
+        if (role >= 0) {
             m_colourBar->SetCurrentColour(ThemeColour(m_document.EditedColours()[role]));
+            m_roleKeys->SetCurrent(role);
+        }
         SetCaption(role >= 0 ? m_roleNames[role] : QString());
         m_colourBar->setEnabled(role >= 0);
     }

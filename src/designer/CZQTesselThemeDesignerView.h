@@ -25,6 +25,7 @@ class CBannerPicture;
 class CColourBar;
 class CXColorStatic;
 class DisplayDialog;
+class FocusGroup;
 class PreviewAsChoice;
 class QLabel;
 class QListWidget;
@@ -140,6 +141,9 @@ private:
     CBannerPicture* m_banner = nullptr;
     std::array<CXColorStatic*, NamedRoleCount> m_chips{};
     std::array<CXColorStatic*, NamedRoleCount> m_labels{};
+    // The role labels and the thumbnails, each one Tab stop.
+    FocusGroup* m_roleKeys = nullptr;
+    FocusGroup* m_thumbnailKeys = nullptr;
     QLabel* m_caption = nullptr;
     CXColorStatic* m_noticeTitle = nullptr;
     CXColorStatic* m_noticeText = nullptr;
