@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -78,6 +79,8 @@ private slots:
     void eachGroupIsOneTabStop();
     void groupKeysComeBeforeShortcuts_data();
     void groupKeysComeBeforeShortcuts();
+    void screenReaderFollowsTheKeys_data();
+    void screenReaderFollowsTheKeys();
     void editMenuOffersDisabledCommands();
     void previewsDrawnInTheirSlots();
     void accessibleNamesCarryMarks();
@@ -752,6 +755,54 @@ void TestDesigner::groupKeysComeBeforeShortcuts()
         QCOMPARE(picked.count(), activation ? 1 : 0);
     if (group == 2)
         QCOMPARE(m_view->LargeScreen(), activation ? 1 : 0);
+}
+
+void TestDesigner::screenReaderFollowsTheKeys_data()
+{
+    QTest::addColumn<int>("group"); // 0 the roles, 1 the palette, 2 the thumbnails
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<int>("reached");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("roles, Down") << 0 << QKeyCombination(Qt::Key_Down) << 1
+                                 << QStringLiteral("General Foreground Text");
+    QTest::newRow("roles, End") << 0 << QKeyCombination(Qt::Key_End) << 17
+                                << QStringLiteral("Diluent Label");
+    QTest::newRow("palette, Down")
+        << 1 << QKeyCombination(Qt::Key_Down) << 10 << QStringLiteral("Red");
+    QTest::newRow("palette, Right")
+        << 1 << QKeyCombination(Qt::Key_Right) << 1 << QStringLiteral("Dark Grey");
+    QTest::newRow("thumbnails, Down")
+        << 2 << QKeyCombination(Qt::Key_Down) << 1 << m_view->Preview(2)->accessibleName();
+}
+
+// Each move inside a group moves the focus itself, which Qt announces to a screen reader; the
+// accessibility tree then hands the reader the role, the swatch or the thumbnail as the focused
+// object.
+void TestDesigner::screenReaderFollowsTheKeys()
+{
+    QFETCH(int, group);
+    QFETCH(QKeyCombination, key);
+    QFETCH(int, reached);
+    QFETCH(QString, name);
+
+    Select(Background);
+    const QList<QWidget*> members = group == 0   ? RoleLabels()
+                                    : group == 1 ? Swatches()
+                                                 : Thumbnails();
+    members[0]->setFocus(Qt::OtherFocusReason);
+    PressKeys({key});
+
+    QCOMPARE(QApplication::focusWidget(), members[reached]);
+    // The reader asks the form, as it asks every container on the way down from the window,
+    // which object has the focus.
+    QAccessibleInterface* form = QAccessible::queryAccessibleInterface(m_view->Form());
+    QVERIFY(form);
+    QAccessibleInterface* focused = form->focusChild();
+    QVERIFY(focused);
+    QCOMPARE(focused->object(), members[reached]);
+    QVERIFY(focused->state().focused);
+    QVERIFY(!QAccessible::queryAccessibleInterface(members[0])->state().focused);
+    QCOMPARE(focused->text(QAccessible::Name), name);
 }
 
 void TestDesigner::editMenuOffersDisabledCommands()
