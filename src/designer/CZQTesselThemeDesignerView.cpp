@@ -26,7 +26,6 @@ constexpr int FormFontPoints = 8;
 constexpr int NoticeTitlePoints = 14;
 constexpr int NoticeBodyPoints = 8;
 const QColor MarkedLabelColour(255, 0, 0);
-const QColor PlainLabelColour(0, 0, 0);
 const QColor NoticeColour(255, 0, 0);
 
 // Where the controls of the form lie, in dialog units.
@@ -171,7 +170,6 @@ void CZQTesselThemeDesignerView::CreateControls()
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->SetNotify(true);
         label->SetText(m_roleNames[role]);
-        label->SetTextColour(PlainLabelColour);
         connect(label, &CXColorStatic::Clicked, this, [this, role] { OnRoleClicked(role); });
         m_labels[role] = label;
     }
@@ -417,7 +415,8 @@ void CZQTesselThemeDesignerView::MarkRejectedRoles()
         const bool marked = names[role].contains(RejectedMark);
         CXColorStatic* label = m_labels[role];
         label->SetText(names[role]);
-        label->SetTextColour(marked ? MarkedLabelColour : PlainLabelColour);
+        // An unmarked name is written in the palette's own text colour.
+        label->SetTextColour(marked ? MarkedLabelColour : QColor());
         label->SetBold(marked);
 
         if (m_adviceColours && !AdviceInputsDiffer(*m_adviceColours, colours, role))
