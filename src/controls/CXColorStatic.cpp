@@ -48,9 +48,7 @@ QAccessibleInterface* ColorStaticAccessibleFactory(const QString& className, QOb
 
 } // namespace
 
-CXColorStatic::CXColorStatic(QWidget* parent)
-    : QLabel(parent), m_textColour(palette().color(QPalette::ButtonText)),
-      m_backgroundColour(palette().color(QPalette::Button)), m_font(font())
+CXColorStatic::CXColorStatic(QWidget* parent) : QLabel(parent), m_font(font())
 {
     static const bool accessibleFactoryInstalled =
         (QAccessible::installFactory(ColorStaticAccessibleFactory), true);
@@ -84,6 +82,16 @@ void CXColorStatic::SetBackgroundColour(const QColor& colour)
         return;
     m_backgroundColour = colour;
     update();
+}
+
+QColor CXColorStatic::TextColour() const
+{
+    return m_textColour.isValid() ? m_textColour : palette().color(QPalette::ButtonText);
+}
+
+QColor CXColorStatic::BackgroundColour() const
+{
+    return m_backgroundColour.isValid() ? m_backgroundColour : palette().color(QPalette::Button);
 }
 
 void CXColorStatic::SetBold(bool bold, bool repaint)
@@ -134,7 +142,8 @@ void CXColorStatic::paintEvent(QPaintEvent*)
 
 void CXColorStatic::Draw(QPainter& painter)
 {
-    painter.fillRect(rect(), m_backgroundColour);
+    const QColor background = BackgroundColour();
+    painter.fillRect(rect(), background);
 
     if (!m_icon.isNull()) {
         const int extent = style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, this);
@@ -148,7 +157,7 @@ void CXColorStatic::Draw(QPainter& painter)
                               ? int(horizontal | Qt::AlignVCenter | Qt::TextSingleLine)
                               : int(horizontal | Qt::AlignTop | Qt::TextWordWrap);
         painter.setFont(m_font);
-        painter.setPen(m_textColour);
+        painter.setPen(TextColour());
         painter.drawText(textRect, flags, text());
     }
     drawFrame(&painter);

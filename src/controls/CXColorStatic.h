@@ -20,10 +20,11 @@ public:
     // The text, which is also the name a screen reader gives the control.
     void SetText(const QString& text);
 
+    // An invalid colour, as at the start, follows the palette's button text or button colour.
     void SetTextColour(const QColor& colour);
-    QColor TextColour() const { return m_textColour; }
+    QColor TextColour() const;
     void SetBackgroundColour(const QColor& colour);
-    QColor BackgroundColour() const { return m_backgroundColour; }
+    QColor BackgroundColour() const;
 
     // Rebuilds the font from the control's own font with weight 700 (bold) or 400.
     void SetBold(bool bold, bool repaint = true);

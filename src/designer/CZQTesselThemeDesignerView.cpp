@@ -10,10 +10,6 @@
 #include "designer/DisplayDialog.h"
 #include "designer/DocumentChecks.h"
 #include "designer/FocusGroup.h"
-#include "designer/KeptItemDelegate.h"
-#include "designer/KeptLabel.h"
-#include "designer/KeptPushButton.h"
-#include "designer/KeptScrollBar.h"
 #include "designer/PreviewAsChoice.h"
 #include "preview/ScreenColours.h"
 
@@ -23,6 +19,8 @@
 #include <QPushButton>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace {
 
 const QString RejectedMark = QStringLiteral(" !!!");
@@ -30,7 +28,6 @@ constexpr int FormFontPoints = 8;
 constexpr int NoticeTitlePoints = 14;
 constexpr int NoticeBodyPoints = 8;
 const QColor MarkedLabelColour(255, 0, 0);
-const QColor PlainLabelColour(0, 0, 0);
 const QColor NoticeColour(255, 0, 0);
 
 // Where the controls of the form lie, in dialog units.
@@ -66,15 +63,14 @@ QString MeaningfulSuggestionText(const ReadableSuggestion* known, int role)
 // The role an entry of the Readability list selects.
 constexpr int FindingRoleData = Qt::UserRole;
 
-QListWidgetItem* NewEntryItem(const ReadabilityEntry& entry)
+void ShowEntry(QListWidgetItem& item, const ReadabilityEntry& entry)
 {
-    auto* item = new QListWidgetItem(entry.text);
-    item->setToolTip(entry.text);
-    if (entry.role >= 0)
-        item->setData(FindingRoleData, entry.role);
-    else
-        item->setFlags(Qt::ItemIsEnabled); // nothing to select: the entry is there to be read
-    return item;
+    static const Qt::ItemFlags SelectableFlags = QListWidgetItem().flags();
+    item.setText(entry.text);
+    item.setToolTip(entry.text);
+    item.setData(FindingRoleData, entry.role >= 0 ? QVariant(entry.role) : QVariant());
+    // An entry without a role has nothing to select: it is there to be read.
+    item.setFlags(entry.role >= 0 ? SelectableFlags : Qt::ItemIsEnabled);
 }
 
 bool Shows(const QListWidgetItem& item, const ReadabilityEntry& entry)
@@ -178,7 +174,6 @@ void CZQTesselThemeDesignerView::CreateControls()
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->SetNotify(true);
         label->SetText(m_roleNames[role]);
-        label->SetTextColour(PlainLabelColour);
         // The name keeps clear of the focus ring.
         label->SetTextOffset(QPoint(FocusRingWidth + 1, 0));
         connect(label, &CXColorStatic::Clicked, this, [this, role] { OnRoleClicked(role); });
@@ -193,7 +188,7 @@ void CZQTesselThemeDesignerView::CreateControls()
     connect(m_roleKeys, &FocusGroup::CurrentChanged, this,
             [this] { setFocusProxy(m_roleKeys->CurrentWidget()); });
 
-    m_caption = new KeptLabel(m_form);
+    m_caption = new QLabel(m_form);
     m_caption->setObjectName(QStringLiteral("caption"));
     m_caption->setGeometry(CaptionRect);
     m_caption->setAlignment(Qt::AlignCenter);
@@ -213,13 +208,13 @@ void CZQTesselThemeDesignerView::CreateControls()
     m_noticeText->setGeometry(NoticeTextRect);
     m_noticeText->hide();
 
-    m_suggest = new KeptPushButton(tr("Suggest"), m_form);
+    m_suggest = new QPushButton(tr("Suggest"), m_form);
     m_suggest->setObjectName(QStringLiteral("suggest"));
     m_suggest->setGeometry(SuggestRect);
     m_suggest->setEnabled(false);
     connect(m_suggest, &QPushButton::clicked, this, &CZQTesselThemeDesignerView::ApplySuggestion);
 
-    auto* previewAsLabel = new KeptLabel(tr("Preview as"), m_form);
+    auto* previewAsLabel = new QLabel(tr("Preview as"), m_form);
     previewAsLabel->setGeometry(PreviewAsLabelRect);
     m_previewAs = new PreviewAsChoice(m_form);
     m_previewAs->setObjectName(QStringLiteral("previewAs"));
@@ -228,7 +223,7 @@ void CZQTesselThemeDesignerView::CreateControls()
     connect(m_previewAs, &PreviewAsChoice::LookChosen, this,
             &CZQTesselThemeDesignerView::RedrawPreviews);
 
-    m_displayButton = new KeptPushButton(tr("Display..."), m_form);
+    m_displayButton = new QPushButton(tr("Display..."), m_form);
     m_displayButton->setObjectName(QStringLiteral("display"));
     m_displayButton->setGeometry(DisplayButtonRect);
     m_displayButton->setAccessibleName(tr("Display"));
@@ -236,16 +231,18 @@ void CZQTesselThemeDesignerView::CreateControls()
         tr("The display's white and reflectance, which the daylight figures and views assume"));
     connect(m_displayButton, &QPushButton::clicked, this, &CZQTesselThemeDesignerView::EditDisplay);
 
-    auto* readabilityLabel = new KeptLabel(tr("Readability"), m_form);
+    auto* readabilityLabel = new QLabel(tr("Readability"), m_form);
     readabilityLabel->setGeometry(ReadabilityLabelRect);
     m_readability = new QListWidget(m_form);
     m_readability->setObjectName(QStringLiteral("readability"));
     m_readability->setAccessibleName(tr("Readability"));
     m_readability->setGeometry(ReadabilityRect);
-    m_readability->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_readability->setItemDelegate(new KeptItemDelegate(m_readability));
-    m_readability->setHorizontalScrollBar(new KeptScrollBar(Qt::Horizontal, m_readability));
-    m_readability->setVerticalScrollBar(new KeptScrollBar(Qt::Vertical, m_readability));
+    // The entries wrap inside a width that never changes: with the vertical bar's room always
+    // kept, a pick that adds or removes an entry leaves the viewport and every other entry's
+    // layout alone, and no entry needs a horizontal bar.
+    m_readability->setWordWrap(true);
+    m_readability->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_readability->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     readabilityLabel->setBuddy(m_readability);
     connect(m_readability, &QListWidget::itemClicked, this,
             &CZQTesselThemeDesignerView::OnReadabilityClicked);
@@ -438,7 +435,8 @@ void CZQTesselThemeDesignerView::MarkRejectedRoles()
         const bool marked = names[role].contains(RejectedMark);
         CXColorStatic* label = m_labels[role];
         label->SetText(names[role]);
-        label->SetTextColour(marked ? MarkedLabelColour : PlainLabelColour);
+        // An unmarked name is written in the palette's own text colour.
+        label->SetTextColour(marked ? MarkedLabelColour : QColor());
         label->SetBold(marked);
 
         if (m_adviceColours && !AdviceInputsDiffer(*m_adviceColours, colours, role))
@@ -550,26 +548,31 @@ void CZQTesselThemeDesignerView::ShowReadability()
 
     const std::vector<ReadabilityEntry> entries =
         ReadabilityEntries(report, meaning, AssessDaylight(colours, m_display), SpokenLocale());
-    if (ListShows(entries))
-        return;
-    m_readability->clear();
-    for (const ReadabilityEntry& entry : entries)
-        m_readability->addItem(NewEntryItem(entry));
+    ShowEntries(entries);
 }
 
-// Whether the list holds these entries already, as filling it anew would leave it: nothing
-// selected or current, and no entry under the pointer.
-bool CZQTesselThemeDesignerView::ListShows(const std::vector<ReadabilityEntry>& entries) const
+// Only the entries whose text or role changed are set, and the list grows or shrinks at its end:
+// an entry left as it was is not drawn again. A check run lets go of the entry chosen before, as
+// the entries it named may have moved.
+void CZQTesselThemeDesignerView::ShowEntries(const std::vector<ReadabilityEntry>& entries)
 {
-    if (m_readability->currentItem() || !m_readability->selectedItems().isEmpty() ||
-        m_readability->viewport()->underMouse() || m_readability->count() != int(entries.size())) {
-        return false;
+    const int count = int(entries.size());
+    for (int row = 0; row < std::min(count, m_readability->count()); ++row) {
+        QListWidgetItem& item = *m_readability->item(row);
+        if (!Shows(item, entries[row]))
+            ShowEntry(item, entries[row]);
     }
-    for (int row = 0; row < m_readability->count(); ++row) {
-        if (!Shows(*m_readability->item(row), entries[row]))
-            return false;
+    while (m_readability->count() > count)
+        delete m_readability->takeItem(m_readability->count() - 1);
+    for (int row = m_readability->count(); row < count; ++row) {
+        auto* item = new QListWidgetItem;
+        ShowEntry(*item, entries[row]);
+        m_readability->addItem(item);
     }
-    return true;
+    if (!m_readability->selectedItems().isEmpty())
+        m_readability->clearSelection();
+    if (m_readability->currentItem())
+        m_readability->setCurrentItem(nullptr);
 }
 
 DisplayDialog* CZQTesselThemeDesignerView::DisplayEditor() const

@@ -126,7 +126,7 @@ private:
     // fix exists that helps it; a colour that loses its meaning is offered its fix until a search
     // has found none.
     void UpdateSuggestButton();
-    bool ListShows(const std::vector<ReadabilityEntry>& entries) const;
+    void ShowEntries(const std::vector<ReadabilityEntry>& entries);
     // The fixes of the selected role for the edited colours, each searched for once when needed.
     const ReadableSuggestion& ReadableFix(int role);
     const ReadableSuggestion& MeaningfulFix(int role);
