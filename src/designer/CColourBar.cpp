@@ -92,11 +92,14 @@ private:
     {
         if (!isEnabled())
             painter.setOpacity(0.35);
-        // From the edge inwards: the focus ring, the current colour's frame, a gap of the form's
-        // background, and the colour in its thin frame. The two marks never share a pixel.
+        // From the edge inwards: a pixel of the form's background, so that the focus ring never
+        // touches what lies beside the swatch; the focus ring; the current colour's frame; a gap
+        // of the form's background; and the colour in its thin frame. The focus ring and the
+        // frame never share a pixel.
+        constexpr int Margin = 1;
         constexpr int FrameWidth = 2;
         constexpr int Gap = 1;
-        const int frameAt = FocusRingWidth;
+        const int frameAt = Margin + FocusRingWidth;
         const int wellAt = frameAt + FrameWidth + Gap;
         const QRect well = rect().adjusted(wellAt, wellAt, -wellAt, -wellAt);
         painter.fillRect(well, m_colour);
@@ -107,8 +110,10 @@ private:
             painter.setPen(QPen(palette().color(QPalette::Highlight), FrameWidth));
             painter.drawRect(QRectF(rect()).adjusted(middle, middle, -middle, -middle));
         }
-        if (hasFocus())
-            DrawFocusRing(painter, rect(), palette().color(QPalette::Window));
+        if (hasFocus()) {
+            DrawFocusRing(painter, rect().adjusted(Margin, Margin, -Margin, -Margin),
+                          palette().color(QPalette::Window));
+        }
     }
 
     QColor m_colour;
@@ -138,7 +143,7 @@ CColourBar::CColourBar(QWidget* parent) : QWidget(parent), m_dialog(AskWithColou
     connect(m_more, &QPushButton::clicked, this, &CColourBar::OpenMoreColours);
     grid->addWidget(m_more, int(colours.size() + Columns - 1) / Columns, 0, 1, Columns);
     m_swatchKeys = new FocusGroup({m_swatches.begin(), m_swatches.end()}, Columns,
- FocusGroup::Clicks::TakeFocus, this);
+                                  FocusGroup::Clicks::TakeFocus, this);
     connect(m_swatchKeys, &FocusGroup::Activated, this,
             [this](int index) { m_swatches[index]->click(); });
     SetCurrentColour(m_current);

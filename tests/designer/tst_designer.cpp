@@ -444,8 +444,8 @@ void TestDesigner::swatchesPaintAllOfThemselves()
 {
     QAbstractButton* swatch = m_view->ColourBar()->Swatch(3);
     const QRgb background = m_view->Form()->palette().color(QPalette::Window).rgb();
-    // Just inside the focus ring, where the current colour's frame lies.
-    const QPoint margin(FocusRingWidth, swatch->height() / 2);
+    // Just inside the focus ring, which lies a pixel in, where the current colour's frame lies.
+    const QPoint margin(1 + FocusRingWidth, swatch->height() / 2);
     const auto rendered = [this, swatch, margin] {
         QImage form(m_view->Form()->size(), QImage::Format_RGB32);
         form.fill(QColor(1, 2, 3));
