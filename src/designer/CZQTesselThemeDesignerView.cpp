@@ -9,6 +9,7 @@
 #include "designer/CColourBar.h"
 #include "designer/DisplayDialog.h"
 #include "designer/DocumentChecks.h"
+#include "designer/EntryListWidget.h"
 #include "designer/FocusGroup.h"
 #include "designer/PreviewAsChoice.h"
 #include "preview/ScreenColours.h"
@@ -233,7 +234,7 @@ void CZQTesselThemeDesignerView::CreateControls()
 
     auto* readabilityLabel = new QLabel(tr("Readability"), m_form);
     readabilityLabel->setGeometry(ReadabilityLabelRect);
-    m_readability = new QListWidget(m_form);
+    m_readability = new EntryListWidget(m_form);
     m_readability->setObjectName(QStringLiteral("readability"));
     m_readability->setAccessibleName(tr("Readability"));
     m_readability->setGeometry(ReadabilityRect);
