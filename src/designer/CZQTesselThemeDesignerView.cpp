@@ -175,8 +175,8 @@ void CZQTesselThemeDesignerView::CreateControls()
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->SetNotify(true);
         label->SetText(m_roleNames[role]);
-        // The name keeps clear of the focus ring.
-        label->SetTextOffset(QPoint(FocusRingWidth + 1, 0));
+        // The name keeps clear of the focus ring on both sides, and fits within what is left.
+        label->setContentsMargins(FocusRingWidth + 1, 0, FocusRingWidth + 1, 0);
         connect(label, &CXColorStatic::Clicked, this, [this, role] { OnRoleClicked(role); });
         m_labels[role] = label;
     }
