@@ -34,18 +34,22 @@ void FocusGroup::FollowInTabChain(QWidget* before)
 {
     // Qt leaves a widget that takes no focus where it is in the chain, so every member takes it
     // while the chain is made.
+    QList<QWidget*> members;
     QList<Qt::FocusPolicy> policies;
-    for (const QPointer<QWidget>& member : std::as_const(m_members)) {
-        policies << member->focusPolicy();
-        member->setFocusPolicy(Qt::TabFocus);
+    for (QWidget* member : std::as_const(m_members)) {
+        if (member) {
+            members << member;
+            policies << member->focusPolicy();
+            member->setFocusPolicy(Qt::TabFocus);
+        }
     }
     QWidget* previous = before;
-    for (const QPointer<QWidget>& member : std::as_const(m_members)) {
+    for (QWidget* member : std::as_const(members)) {
         QWidget::setTabOrder(previous, member);
         previous = member;
     }
-    for (int i = 0; i < m_members.size(); ++i)
-        m_members[i]->setFocusPolicy(policies[i]);
+    for (int i = 0; i < members.size(); ++i)
+        members[i]->setFocusPolicy(policies[i]);
 }
 
 void FocusGroup::MakeCurrent(int index)

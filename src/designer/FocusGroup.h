@@ -26,12 +26,10 @@ public:
 
     FocusGroup(const QList<QWidget*>& members, int columns, Clicks clicks, QObject* parent);
 
-    int Current() const { return m_current; }
     QWidget* CurrentWidget() const { return m_members.value(m_current); }
     // Makes the widget the one Tab reaches, unless the focus is in the group already: there the
     // keyboard's place is left alone.
     void SetCurrent(int index);
-    bool HasFocus() const;
     // Puts the members, in their order, right after the widget in the Tab chain.
     void FollowInTabChain(QWidget* before);
 
@@ -43,11 +41,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool HasFocus() const;
     // Where the key moves the focus from the member; -1 when the key is no move of the group.
     int Target(int from, const QKeyEvent& key) const;
     static bool Activates(const QKeyEvent& key);
     void MakeCurrent(int index);
 
+    // A member may go before the group does.
     QList<QPointer<QWidget>> m_members;
     int m_columns;
     Clicks m_clicks;
