@@ -18,7 +18,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -677,7 +676,7 @@ void TestDesigner::eachGroupIsOneTabStop()
     m_view->setFocus(Qt::ShortcutFocusReason);
     PressKeys({Qt::Key_Home, Qt::Key_Down, Qt::Key_Down});
     QList<QWidget*> stops = round();
-    QCOMPARE(stops.size() < 60, true);
+    QVERIFY(stops.size() < 60);
     QCOMPARE(membersIn(stops, RoleLabels()), QList<QWidget*>{m_view->Label(2)});
     QVERIFY(membersIn(stops, chips).isEmpty());
     QCOMPARE(membersIn(stops, Thumbnails()), QList<QWidget*>{m_view->Preview(1)});
