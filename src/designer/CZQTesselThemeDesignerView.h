@@ -197,5 +197,7 @@ private:
     } m_suggestions;
     // The colours the roles' advice was last written for; none before the first time.
     std::optional<ThemeColours> m_adviceColours;
+    // The colours for which "Fix All" found nothing to change.
+    std::optional<ThemeColours> m_fixlessColours;
     bool m_initialised = false;
 };
