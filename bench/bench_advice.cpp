@@ -156,8 +156,8 @@ static void GenerateThemes(benchmark::State& state)
         for (std::size_t i = 0; i < accents.size(); ++i) {
             const auto start = std::chrono::steady_clock::now();
             benchmark::DoNotOptimize(GenerateTheme(polarity, accents[i]));
-            seconds[i] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
-                             .count();
+            seconds[i] =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         }
         std::nth_element(seconds.begin(), seconds.begin() + seconds.size() / 2, seconds.end());
         state.SetIterationTime(seconds[seconds.size() / 2]);
