@@ -134,18 +134,6 @@ const DeviceLab& EntryOf(ColourValue colour)
 
 using DeviceSubset = std::vector<const DeviceLab*>;
 
-// The device colours that `keeps` lets through, by rising lightness: a search for the nearest
-// then walks only the colours that may qualify.
-template <typename Keeps> DeviceSubset DeviceColoursWhere(Keeps keeps)
-{
-    DeviceSubset subset;
-    for (const DeviceLab& entry : DeviceColoursByLightness()) {
-        if (keeps(entry))
-            subset.push_back(&entry);
-    }
-    return subset;
-}
-
 bool AnyColour(const DeviceLab&)
 {
     return true;
@@ -189,6 +177,38 @@ LuxBands BandsReaching(double partner, double target, const DisplayModel& displa
     if (darker != order.begin())
         bands.darkerTo = (*(darker - 1))->luminance;
     return bands;
+}
+
+// Calls `visit` on each device colour whose luminance lies in the bands, by rising luminance: the
+// two ends of the luminance order, as far in as the bands reach.
+template <typename Visit> void VisitWithin(const LuxBands& bands, Visit visit)
+{
+    const std::vector<const DeviceLab*>& order = DeviceColoursByLuminance();
+    const auto darkEnd =
+        std::partition_point(order.begin(), order.end(), [&bands](const DeviceLab* e) {
+            return e->luminance <= bands.darkerTo;
+        });
+    const auto lightStart =
+        std::partition_point(darkEnd, order.end(), [&bands](const DeviceLab* e) {
+            return e->luminance < bands.lighterFrom;
+        });
+    std::for_each(order.begin(), darkEnd, [&visit](const DeviceLab* e) { visit(*e); });
+    std::for_each(lightStart, order.end(), [&visit](const DeviceLab* e) { visit(*e); });
+}
+
+// The device colours within the bands that `keeps` lets through, by rising lightness as the
+// search for the nearest walks them.
+template <typename Keeps> DeviceSubset DeviceColoursWithin(const LuxBands& bands, Keeps keeps)
+{
+    DeviceSubset subset;
+    VisitWithin(bands, [&](const DeviceLab& entry) {
+        if (keeps(entry))
+            subset.push_back(&entry);
+    });
+    std::sort(subset.begin(), subset.end(), [](const DeviceLab* x, const DeviceLab* y) {
+        return x->lab.L < y->lab.L || (x->lab.L == y->lab.L && x->colour < y->colour);
+    });
+    return subset;
 }
 
 // How each device colour looks for the three dichromacies, by its handset value.
@@ -350,11 +370,10 @@ std::vector<StatusCandidate> StatusCandidates(ColourRole role, const Setting& se
     const int row = RowOnBackground(role);
     const LuxBands bands = setting.BandsOnBackground(row, needed);
     std::vector<StatusCandidate> candidates;
-    for (const DeviceLab& entry : DeviceColoursByLightness()) {
-        if (Allows(allowed, entry) && bands.Reach(entry.luminance) &&
-            setting.PassesOnBackground(entry))
+    VisitWithin(bands, [&](const DeviceLab& entry) {
+        if (Allows(allowed, entry) && setting.PassesOnBackground(entry))
             candidates.push_back({&entry, setting.OnBackground(entry, row)});
-    }
+    });
     std::sort(candidates.begin(), candidates.end(),
               [](const StatusCandidate& x, const StatusCandidate& y) {
                   return x.lux > y.lux || (x.lux == y.lux && x.entry->colour < y.entry->colour);
@@ -511,10 +530,11 @@ private:
             const FamilyMask allowed = AllowedFamilies(role, banner);
             const LuxBands bands = m_setting.BandsOnBackground(RowOnBackground(role), lux);
             const NearestDeviceColour nearest =
-                NearestAmong(DeviceColoursWhere([&](const DeviceLab& e) {
-                                 return Allows(allowed, e) && bands.Reach(e.luminance) &&
-                                        m_setting.PassesOnBackground(e);
-                             }),
+                NearestAmong(DeviceColoursWithin(bands,
+                                                 [&](const DeviceLab& e) {
+                                                     return Allows(allowed, e) &&
+                                                            m_setting.PassesOnBackground(e);
+                                                 }),
                              m_start[RoleIndex(role)], AnyColour);
             if (!nearest.found)
                 return std::nullopt;
@@ -541,9 +561,8 @@ private:
         const auto reaching = [this, lux](ColourRole role) {
             const FamilyMask allowed = AllowedFamilies(role, HueFamily::Warning);
             const LuxBands bands = m_setting.BandsOnBackground(RowOnBackground(role), lux);
-            return DeviceColoursWhere([&](const DeviceLab& e) {
-                return Allows(allowed, e) && bands.Reach(e.luminance) &&
-                       m_setting.PassesOnBackground(e);
+            return DeviceColoursWithin(bands, [&](const DeviceLab& e) {
+                return Allows(allowed, e) && m_setting.PassesOnBackground(e);
             });
         };
         const DeviceSubset goods = reaching(states.first);
@@ -599,22 +618,22 @@ private:
             BandsReaching((*std::find_if(order.rbegin(), order.rend(), allowed))->luminance, target,
                           display, lux)
                 .darkerTo};
-        const NearestDeviceColour behind =
-            NearestAmong(DeviceColoursWhere([&](const DeviceLab& e) {
-                             return Allows(behindAllowed, e) && possible.Reach(e.luminance);
-                         }),
-                         start, [&](const DeviceLab& e) {
-                             return ReachesWithPartner(e, onTopAllowed, target, display, lux);
-                         });
+        const NearestDeviceColour behind = NearestAmong(
+            DeviceColoursWithin(possible,
+                                [&](const DeviceLab& e) { return Allows(behindAllowed, e); }),
+            start, [&](const DeviceLab& e) {
+                return ReachesWithPartner(e, onTopAllowed, target, display, lux);
+            });
         if (!behind.found)
             return false;
         const DeviceLab& behindEntry = EntryOf(behind.colour);
         const LuxBands bands = BandsReaching(behindEntry.luminance, target, display, lux);
         const NearestDeviceColour onTop =
-            NearestAmong(DeviceColoursWhere([&](const DeviceLab& e) {
-                             return Allows(onTopAllowed, e) && bands.Reach(e.luminance) &&
-                                    RulePasses(behind.colour, e.colour);
-                         }),
+            NearestAmong(DeviceColoursWithin(bands,
+                                             [&](const DeviceLab& e) {
+                                                 return Allows(onTopAllowed, e) &&
+                                                        RulePasses(behind.colour, e.colour);
+                                             }),
                          OnTopStart(behind.colour), AnyColour);
         if (!onTop.found)
             return false;

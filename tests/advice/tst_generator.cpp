@@ -15,6 +15,7 @@
 #include <vector>
 
 Q_DECLARE_METATYPE(ThemePolarity)
+Q_DECLARE_METATYPE(HueFamily)
 
 namespace {
 
@@ -127,6 +128,7 @@ private slots:
     void holdsEveryPoint();
     void badgeIsNearestQualifying_data();
     void badgeIsNearestQualifying();
+    void bannerLeavesAccentFree();
     void defaultAccentIsSmartBadge();
     void figureFollowsDisplay_data();
     void figureFollowsDisplay();
@@ -207,6 +209,23 @@ void TestGenerator::badgeIsNearestQualifying()
     QVERIFY(theme);
     QCOMPARE(HexColour(theme.colours[RoleIndex(ColourRole::InformationIconsBackground)]),
              HexColour(NearestQualifyingBadge(theme, accent)));
+}
+
+void TestGenerator::bannerLeavesAccentFree()
+{
+    // Both alarm families reach the same figure on black. The banner stays red unless an amber
+    // one lets the badges come nearer the accent, as it does for a red accent.
+    const GeneratedTheme usual = GenerateTheme(ThemePolarity::Dark, DefaultThemeAccent());
+    QVERIFY(usual);
+    QCOMPARE(HueFamilyOf(usual.colours[RoleIndex(ColourRole::WarningBackground)]),
+             HueFamily::Warning);
+    const GeneratedTheme red = GenerateTheme(ThemePolarity::Dark, MakeColour(255, 0, 0));
+    QVERIFY(red);
+    QCOMPARE(red.lux, usual.lux);
+    QCOMPARE(HueFamilyOf(red.colours[RoleIndex(ColourRole::WarningBackground)]),
+             HueFamily::Caution);
+    QCOMPARE(HueFamilyOf(red.colours[RoleIndex(ColourRole::InformationIconsBackground)]),
+             HueFamily::Warning);
 }
 
 void TestGenerator::defaultAccentIsSmartBadge()

@@ -66,6 +66,8 @@ private slots:
     void rules_data();
     void rules();
     void summaries();
+    void allowsAgreesWithFindings_data();
+    void allowsAgreesWithFindings();
     void suggestionFixesBuiltIns_data();
     void suggestionFixesBuiltIns();
     void suggestionWithoutRoom();
@@ -275,6 +277,48 @@ void TestMeaning::summaries()
     QCOMPARE(AssessMeaning(BuiltIn(0)).Summary(), QStringLiteral("every colour keeps its meaning"));
     QCOMPARE(AssessMeaning(BuiltIn(1)).Summary(), QStringLiteral("1 finding"));
     QCOMPARE(AssessMeaning(BuiltIn(2)).Summary(), QStringLiteral("2 findings"));
+}
+
+void TestMeaning::allowsAgreesWithFindings_data()
+{
+    QTest::addColumn<int>("role");
+    QTest::addColumn<ColourValue>("banner");
+    QTest::addColumn<HueFamily>("bannerFamily");
+
+    // The banner itself decides the family it keeps; every other role is tried under a red and
+    // under an amber banner.
+    for (int role = 0; role < NamedRoleCount; ++role) {
+        if (role == RoleIndex(ColourRole::WarningBackground))
+            continue;
+        QTest::addRow("%s, red banner", qPrintable(RoleLabel(role)))
+            << role << Hex(0xFF0000) << HueFamily::Warning;
+        QTest::addRow("%s, amber banner", qPrintable(RoleLabel(role)))
+            << role << Hex(0xFFB000) << HueFamily::Caution;
+    }
+}
+
+void TestMeaning::allowsAgreesWithFindings()
+{
+    QFETCH(int, role);
+    QFETCH(ColourValue, banner);
+    QFETCH(HueFamily, bannerFamily);
+
+    // One colour of each family, none of them a colour of ZQ Smart, so every state pair keeps
+    // two different colours.
+    const std::pair<ColourValue, HueFamily> tried[] = {
+        {Hex(0x808080), HueFamily::Neutral}, {Hex(0xD02040), HueFamily::Warning},
+        {Hex(0xE0A000), HueFamily::Caution}, {Hex(0x20C040), HueFamily::Green},
+        {Hex(0x2060E0), HueFamily::Calm},
+    };
+    const ThemeColours base = With(BuiltIn(0), ColourRole::WarningBackground, banner);
+    QCOMPARE(HueFamilyOf(DeviceColour(banner)), bannerFamily);
+    for (const auto& [colour, family] : tried) {
+        QCOMPARE(HueFamilyOf(DeviceColour(colour)), family);
+        const MeaningReport report = AssessMeaning(With(base, ColourRole(role), colour));
+        const bool flagged = Roles(report).contains(role);
+        QVERIFY2(flagged != MeaningAllows(role, family, bannerFamily),
+                 qPrintable(HueFamilyDescription(family)));
+    }
 }
 
 void TestMeaning::suggestionFixesBuiltIns_data()

@@ -410,6 +410,7 @@ void TestCli::commandsThatDoNotDrawNeedNoGui()
          QStringLiteral("--advice"), QStringLiteral("--readable")},
         {QStringLiteral("suggest"), smart, QStringLiteral("4")},
         {QStringLiteral("fix"), smart, QStringLiteral("Fixed.thm")},
+        {QStringLiteral("generate"), QStringLiteral("Generated.thm"), QStringLiteral("--light")},
         {QStringLiteral("upload"), smart, candy, QStringLiteral(".")},
         {QStringLiteral("decode"), upload},
         {QStringLiteral("verify"), upload, smart, candy},
