@@ -174,5 +174,6 @@ private:
     } m_suggestions;
     // The colours the roles' advice was last written for; none before the first time.
     std::optional<ThemeColours> m_adviceColours;
+    std::array<QString, NamedRoleCount> m_roleAdvice;
     bool m_initialised = false;
 };
