@@ -1,3 +1,4 @@
+#include "advice/PairAdvice.h"
 #include "common/DesignerFixture.h"
 #include "controls/CXColorStatic.h"
 #include "designer/CColourBar.h"
@@ -71,6 +72,8 @@ private slots:
     void editMenuOffersDisabledCommands();
     void previewsDrawnInTheirSlots();
     void accessibleNamesCarryMarks();
+    void longRoleNamesAreCutShort_data();
+    void longRoleNamesAreCutShort();
     void previewWidgetsTakeTheirSlots();
     void markersArePressableButtons_data();
     void markersArePressableButtons();
@@ -527,6 +530,58 @@ void TestDesigner::accessibleNamesCarryMarks()
     QCOMPARE(m_view->NoticeTitle()->accessibleName(), QStringLiteral("Invalid Theme !!!"));
     QVERIFY(m_view->Label(Foreground)->focusPolicy() & Qt::TabFocus);
     QVERIFY(m_view->Chip(Foreground)->focusPolicy() & Qt::TabFocus);
+}
+
+void TestDesigner::longRoleNamesAreCutShort_data()
+{
+    QTest::addColumn<int>("role");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("rejected");
+    QTest::addColumn<QString>("whole");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("fits") << 10 << 0 << false << "Information & Icons Background" << false;
+    QTest::newRow("too long") << 10 << 90 << false << "Information & Icons Background" << true;
+    QTest::newRow("rejected, too long") << Background << 60 << true << "Background !!!" << true;
+    QTest::newRow("rejected, fits") << Background << 0 << true << "Background !!!" << false;
+}
+
+// A name longer than its label is cut with an ellipsis, its rejected mark kept in sight; the
+// tooltip and a screen reader have it whole.
+void TestDesigner::longRoleNamesAreCutShort()
+{
+    QFETCH(int, role);
+    QFETCH(int, width);
+    QFETCH(bool, rejected);
+    QFETCH(QString, whole);
+    QFETCH(bool, cut);
+    CZQTesselThemeDesignerDoc document;
+    document.OnNewDocument();
+    CZQTesselThemeDesignerView view(document);
+    if (rejected) {
+        view.SelectRole(Foreground);
+        view.ColourBar()->SetCurrentColour(Black);
+        view.ApplyPickedColour();
+    }
+    CXColorStatic* label = view.Label(role);
+    if (width > 0)
+        label->resize(width, label->height());
+    view.MarkRejectedRoles();
+
+    const QString advice = RoleAdviceText(document.EditedColours(), role);
+    QCOMPARE(label->accessibleName(), whole);
+    QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), whole);
+    QCOMPARE(label->accessibleDescription(), advice);
+    const QFontMetrics metrics(label->DrawingFont(), label);
+    QVERIFY(metrics.horizontalAdvance(label->text()) <= label->contentsRect().width());
+    if (!cut) {
+        QCOMPARE(label->text(), whole);
+        QCOMPARE(label->toolTip(), advice);
+        return;
+    }
+    const QString mark = rejected ? QStringLiteral(" !!!") : QString();
+    QVERIFY2(label->text().endsWith(QStringLiteral("…") + mark), qPrintable(label->text()));
+    QVERIFY(whole.startsWith(label->text().chopped(mark.size() + 1)));
+    QCOMPARE(label->toolTip(), whole + QLatin1Char('\n') + advice);
 }
 
 void TestDesigner::markersArePressableButtons_data()
