@@ -13,7 +13,6 @@
 #include "designer/KeptPushButton.h"
 #include "designer/KeptScrollBar.h"
 #include "designer/PreviewAsChoice.h"
-#include "designer/RoleNameFitting.h"
 #include "preview/ScreenColours.h"
 
 #include <QLabel>
@@ -422,7 +421,8 @@ void CZQTesselThemeDesignerView::MarkRejectedRoles()
         label->SetTextColour(marked ? MarkedLabelColour : PlainLabelColour);
         label->SetBold(marked);
         // Fitted after the weight is set: a marked name is bold and wider.
-        const bool cut = ShowRoleName(*label, m_roleNames[role], marked ? RejectedMark : QString());
+        const bool cut =
+            m_nameFittings[role].Show(*label, m_roleNames[role], marked ? RejectedMark : QString());
 
         const bool adviceChanged =
             !m_adviceColours || AdviceInputsDiffer(*m_adviceColours, colours, role);

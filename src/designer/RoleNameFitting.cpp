@@ -4,20 +4,23 @@
 
 #include <QFontMetrics>
 
-bool ShowRoleName(CXColorStatic& label, const QString& name, const QString& mark)
+bool RoleNameFitting::Show(CXColorStatic& label, const QString& name, const QString& mark)
 {
     const QString whole = name + mark;
-    const QFontMetrics metrics(label.DrawingFont(), &label);
     const int width = label.contentsRect().width();
-    const bool fits = metrics.horizontalAdvance(whole) <= width;
-    const QString shown =
-        fits ? whole
-             : metrics.elidedText(name, Qt::ElideRight, width - metrics.horizontalAdvance(mark)) +
-                   mark;
-    // Only a change is shown: the labels are set after every check run.
-    if (label.text() != shown)
-        label.SetText(shown);
+    Fit& fit = m_fits[mark.isEmpty() ? 0 : 1];
+    if (whole != fit.whole || width != fit.width || label.DrawingFont() != fit.font) {
+        const QFontMetrics metrics(label.DrawingFont(), &label);
+        const bool cut = metrics.horizontalAdvance(whole) > width;
+        const QString shown = cut ? metrics.elidedText(name, Qt::ElideRight,
+                                                       width - metrics.horizontalAdvance(mark)) +
+                                        mark
+                                  : whole;
+        fit = {whole, label.DrawingFont(), width, shown, cut};
+    }
+    if (label.text() != fit.shown)
+        label.SetText(fit.shown);
     if (label.accessibleName() != whole)
         label.setAccessibleName(whole);
-    return !fits;
+    return fit.cut;
 }
