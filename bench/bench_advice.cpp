@@ -4,8 +4,13 @@
 #include "advice/Daylight.h"
 #include "advice/PairAdvice.h"
 #include "advice/ThemeFix.h"
+#include "advice/ThemeGenerator.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
 
 namespace {
 
@@ -84,6 +89,26 @@ BENCHMARK(FixBuiltInTheme)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// The designer asks after each change whether "Fix All" would change anything. Arguments 0 to 5
+// are the built-ins, 6 the grey theme, 7 ZQ Smart with a white warning background.
+static void FixChangesSomeTheme(benchmark::State& state)
+{
+    const int index = int(state.range(0));
+    ThemeColours colours = BuiltIn(index < BuiltInThemeCount ? index : 0);
+    if (index == BuiltInThemeCount)
+        colours = GreyLikeTheme();
+    else if (index > BuiltInThemeCount)
+        colours[RoleIndex(ColourRole::WarningBackground)] = MakeColour(255, 255, 255);
+    benchmark::DoNotOptimize(FixChangesTheme(colours));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FixChangesTheme(colours));
+}
+BENCHMARK(FixChangesSomeTheme)
+    ->DenseRange(0, BuiltInThemeCount + 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 // The designer's tooltips and check rows ask for the advice of every pair after each change.
 static void AdviseWholeTheme(benchmark::State& state)
 {
@@ -131,5 +156,38 @@ BENCHMARK(SuggestMeaningfulOneRole)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// zqtheme generate and the designer's live preview of a generated theme: at most 100 ms a theme,
+// the median over accents spread across the colour cube (six steps a channel), on a dark and on a
+// light background. Each iteration generates every accent once and counts the median's time.
+static void GenerateThemes(benchmark::State& state)
+{
+    const ThemePolarity polarity = state.range(0) == 0 ? ThemePolarity::Dark : ThemePolarity::Light;
+    std::vector<ColourValue> accents;
+    for (int red = 0; red <= 255; red += 51) {
+        for (int green = 0; green <= 255; green += 51) {
+            for (int blue = 0; blue <= 255; blue += 51)
+                accents.push_back(MakeColour(red, green, blue));
+        }
+    }
+    benchmark::DoNotOptimize(GenerateTheme(polarity, DefaultThemeAccent()));
+    std::vector<double> seconds(accents.size());
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < accents.size(); ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(GenerateTheme(polarity, accents[i]));
+            seconds[i] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
+                             .count();
+        }
+        std::nth_element(seconds.begin(), seconds.begin() + seconds.size() / 2, seconds.end());
+        state.SetIterationTime(seconds[seconds.size() / 2]);
+    }
+}
+BENCHMARK(GenerateThemes)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -93,6 +94,32 @@ BENCHMARK(PickColourOnScreen)
     ->Args({9, 0})
     ->Args({1, 1})
     ->Apply(RepeatedInMicroseconds);
+
+// "Fix All" as a user feels it, at most 100 ms on a built-in theme: the whole fix searched for,
+// applied as one recorded change, the check run with its marks, and one repaint of the form. An
+// undo between the runs, not measured, brings the built-in theme back.
+void FixAll(benchmark::State& state)
+{
+    PickFixture fixture(0, Themes[state.range(0)]);
+    CZQTesselThemeDesignerView& view = fixture.View();
+    QWidget* form = view.Form();
+    QImage image(form->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        view.FixAllButton()->click();
+        form->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+        state.PauseTiming();
+        view.OnEditUndo();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(FixAll)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -11,6 +11,7 @@ int RunExport(const Invocation& invocation);
 int RunCheck(const Invocation& invocation);
 int RunSuggest(const Invocation& invocation);
 int RunFix(const Invocation& invocation);
+int RunGenerate(const Invocation& invocation);
 int RunUpload(const Invocation& invocation);
 int RunDecode(const Invocation& invocation);
 int RunVerify(const Invocation& invocation);

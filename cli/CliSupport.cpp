@@ -1,13 +1,19 @@
 #include "CliSupport.h"
 
+#include "CommandTable.h"
+#include "RoleArgument.h"
+
 #include "model/ThemeFile.h"
 #include "support/FileWriting.h"
 #include "upload/ThemeSource.h"
 
+#include <QFile>
 #include <QTextStream>
 
 #include <cerrno>
 #include <cstdio>
+
+#include <unistd.h>
 
 int Fail(int status, const QString& message)
 {
@@ -16,54 +22,6 @@ int Fail(int status, const QString& message)
 }
 
 namespace {
-
-// One row a command: its arguments as the usage shows them and what it does, in the words of the
-// --help listing. `zqtheme help COMMAND` and `zqtheme COMMAND --help` show the row alone.
-struct CommandUsage
-{
-    const char* name;
-    const char* arguments;
-    const char* does; // UTF-8
-};
-
-const CommandUsage CommandUsages[] = {
-    {"builtins", "", "list the built-in themes"},
-    {"line", "SOURCE", "print the theme as one theme line"},
-    {"export", "SOURCE FILE", "save the theme as a theme file (- for standard output)"},
-    {"check",
-     "SOURCE... [--device] [--advice] [--readable] [--meaning] [--daylight] [--nits N] "
-     "[--reflectance PERCENT]",
-     "run the colour distance checks of each source in turn, one block a source, exiting with "
-     "the worst status; "
-     "--device on the colours as the handset shows them, marking "
-     "rows whose verdict differs; --advice adds each pair's contrast and CIEDE2000 (the exit "
-     "status is the checks' verdict on the theme's own colours); --readable adds the pairs below "
-     "their contrast target, the status colours a colour-blind diver cannot tell apart and a "
-     "summary, and exits 1 when there are any; --meaning adds the colours that contradict what "
-     "they show and exits 1 when there are any; --daylight adds up to how many lux of daylight "
-     "each pair stays readable, and the weakest pair, for a display with a white of --nits N "
-     "cd/m² (default 500) and a reflectance of --reflectance PERCENT (default 4); both judge the "
-     "colours as the handset shows them"},
-    {"suggest", "SOURCE ROLE",
-     "the device colour nearest to ROLE's (0 to 17 or its name) with which all its pairs pass and "
-     "are readable, or else only pass"},
-    {"fix", "SOURCE FILE",
-     "save the theme as a theme file with every rejected or hard-to-read role fixed, one line a "
-     "changed role (exit 0 readable, 1 only valid)"},
-    {"upload", "SOURCE1 SOURCE2 [DIRECTORY]", "write an upload file of two themes"},
-    {"decode", "FILE", "show the themes of an upload file"},
-    {"verify", "UPLOAD SOURCE1 SOURCE2",
-     "check that an upload file holds the two themes as the handset will show them"},
-    {"render",
-     "SOURCE -o PNG [--screen N] [--thumbnail] [--size N] [--select ROLE] [--device] [--cvd KIND] "
-     "[--daylight LUX] [--nits N] [--reflectance PERCENT]",
-     "draw one handset screen (-o - for standard output); --size scales the image to N pixels "
-     "wide; --device in the colours the handset shows, --cvd as seen with "
-     "KIND: protanopia, deuteranopia, tritanopia or achromatopsia; --daylight as seen under LUX "
-     "lux of daylight on the display that --nits and --reflectance describe (as for check); "
-     "together they apply in that order: device colours, then daylight, then colour vision"},
-    {"help", "[COMMAND]", "show the usage of COMMAND, or of every command"},
-};
 
 constexpr qsizetype LineWidth = 80;
 constexpr qsizetype ListingIndent = 2;
@@ -101,27 +59,27 @@ QStringList Wrapped(const QString& text, qsizetype width)
     return lines;
 }
 
-const QString SourceText = QStringLiteral(
-    "Themes are named by a SOURCE: \"Internal - NAME\" for a built-in theme,\n"
-    "PATH.ccr or PATH.ccr#1 for Custom 1 of an upload file and PATH.ccr#2 for its\n"
-    "Custom 2 (in the colours the handset shows), or the path of a theme file (.thm).\n");
+const QString SourceText =
+    QStringLiteral("Themes are named by a SOURCE: \"Internal - NAME\" for a built-in theme,\n"
+                   "PATH.ccr or PATH.ccr#1 for Custom 1 of an upload file and PATH.ccr#2 for its\n"
+                   "Custom 2 (in the colours the handset shows), the path of a theme file (.thm),\n"
+                   "or - for one theme line read from standard input.\n");
 
 // The command's lines of the --help listing: its name from column 2 with the arguments wrapped
 // after it, and what it does from column 40 (from the next line when the arguments reach it).
-QString ListingOf(const CommandUsage& usage)
+QString ListingOf(const Command& command)
 {
     const QString indent(ListingIndent, QLatin1Char(' '));
-    const QString continuation(ListingIndent + qstrlen(usage.name) + 1, QLatin1Char(' '));
-    const QStringList arguments =
-        Wrapped(QLatin1String(usage.arguments), LineWidth - continuation.size());
-    QStringList lines{indent + QLatin1String(usage.name)};
+    const QString continuation(ListingIndent + qstrlen(command.name) + 1, QLatin1Char(' '));
+    const QStringList arguments = Wrapped(Synopsis(command), LineWidth - continuation.size());
+    QStringList lines{indent + QLatin1String(command.name)};
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         if (i == 0)
             lines[0] += QLatin1Char(' ') + arguments[i];
         else
             lines << continuation + arguments[i];
     }
-    const QStringList does = Wrapped(QString::fromUtf8(usage.does), LineWidth - DoesColumn);
+    const QStringList does = Wrapped(QString::fromUtf8(command.does), LineWidth - DoesColumn);
     if (lines.last().size() >= DoesColumn)
         lines << QString();
     for (qsizetype i = 0; i < does.size(); ++i) {
@@ -137,40 +95,40 @@ QString ListingOf(const CommandUsage& usage)
 QString UsageText()
 {
     QString commands;
-    for (const CommandUsage& usage : CommandUsages)
-        commands += ListingOf(usage);
+    for (const Command& command : Commands())
+        commands += ListingOf(command);
+    QString options;
+    for (const CommandOption& option : GlobalOptions())
+        options += (QStringLiteral("  -%1, --%2")
+                        .arg(QLatin1String(option.shortName), QLatin1String(option.name)))
+                       .leftJustified(DoesColumn) +
+                   QString::fromUtf8(option.description) + QLatin1Char('\n');
     return QStringLiteral("Usage: zqtheme COMMAND [ARGUMENTS]\n\n") + SourceText +
-           QStringLiteral("\nCommands:\n") + commands +
-           QStringLiteral("\n"
-                          "Options:\n"
-                          "  -h, --help                            show this help\n"
-                          "  -v, --version                         show the version\n");
+           QStringLiteral("\nCommands:\n") + commands + QStringLiteral("\nOptions:\n") + options;
 }
 
 QString CommandUsageText(const QString& name)
 {
-    for (const CommandUsage& usage : CommandUsages) {
-        if (name != QLatin1String(usage.name))
-            continue;
-        QString does = QString::fromUtf8(usage.does);
-        does[0] = does[0].toUpper();
-        // The arguments wrap under their first line.
-        const QString prefix = QStringLiteral("Usage: zqtheme ") + QLatin1String(usage.name);
-        const QString continuation =
-            QLatin1Char('\n') + QString(prefix.size() + 1, QLatin1Char(' '));
-        QString text = prefix;
-        const QStringList arguments =
-            Wrapped(QLatin1String(usage.arguments), LineWidth - prefix.size() - 1);
-        for (qsizetype i = 0; i < arguments.size(); ++i)
-            text += (i == 0 ? QStringLiteral(" ") : continuation) + arguments[i];
-        text += QStringLiteral("\n\n") +
-                Wrapped(does + QLatin1Char('.'), LineWidth).join(QLatin1Char('\n')) +
-                QLatin1Char('\n');
-        if (QLatin1String(usage.arguments).contains(QLatin1String("SOURCE")))
-            text += QLatin1Char('\n') + SourceText;
-        return text;
-    }
-    return {};
+    const Command* command = FindCommand(name);
+    if (!command)
+        return {};
+    QString does = QString::fromUtf8(command->does);
+    does[0] = does[0].toUpper();
+    // The arguments wrap under their first line.
+    const QString prefix = QStringLiteral("Usage: zqtheme ") + QLatin1String(command->name);
+    const QString continuation = QLatin1Char('\n') + QString(prefix.size() + 1, QLatin1Char(' '));
+    QString text = prefix;
+    const QString synopsis = Synopsis(*command);
+    const QStringList arguments = Wrapped(synopsis, LineWidth - prefix.size() - 1);
+    for (qsizetype i = 0; i < arguments.size(); ++i)
+        text += (i == 0 ? QStringLiteral(" ") : continuation) + arguments[i];
+    text += QStringLiteral("\n\n") +
+            Wrapped(does + QLatin1Char('.'), LineWidth).join(QLatin1Char('\n')) + QLatin1Char('\n');
+    if (synopsis.contains(QLatin1String("SOURCE")))
+        text += QLatin1Char('\n') + SourceText;
+    if (synopsis.contains(QLatin1String("ROLE")))
+        text += QLatin1Char('\n') + RoleNamesText();
+    return text;
 }
 
 int FailWithUsage(const QString& message)
@@ -243,22 +201,10 @@ bool ExpectArguments(const Invocation& invocation, qsizetype least, qsizetype mo
     return false;
 }
 
-bool RefuseOptions(const Invocation& invocation, const QStringList& allowed)
-{
-    for (const QString& option : invocation.parser.optionNames()) {
-        if (!allowed.contains(option)) {
-            const QString typed =
-                (option.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + option;
-            FailWithUsage(
-                QStringLiteral("option \"%1\" does not apply to this command").arg(typed));
-            return false;
-        }
-    }
-    return true;
-}
-
 QString CannotOpenThemeText(const QString& source, const QString& error)
 {
+    if (source == StandardInputName)
+        return QStringLiteral("cannot read a theme from standard input: %1").arg(error);
     if (const std::optional<ThemeSource::UploadPart> part = ThemeSource::UploadFilePart(source))
         return QStringLiteral("cannot open upload file \"%1\": %2").arg(part->path, error);
     return QStringLiteral("cannot open theme file \"%1\": %2").arg(source, error);
@@ -277,33 +223,91 @@ QString NoSuchThemeText(const QString& source)
 
 QString TooFewFieldsText(const QString& source, int fieldCount)
 {
+    // One substitution of all the values: a path may itself hold "%2".
+    const QString found = QString::number(fieldCount);
+    const QString needed = QString::number(ThemeLineFieldCount);
+    if (source == StandardInputName)
+        return QStringLiteral("the theme line on standard input has %1 fields; a theme needs %2")
+            .arg(found, needed);
     return QStringLiteral("theme file \"%1\" has %2 fields in its first line; a theme needs %3")
-        .arg(source)
-        .arg(fieldCount)
-        .arg(ThemeLineFieldCount);
+        .arg(source, found, needed);
 }
 
-std::optional<LoadedTheme> LoadTheme(const QString& source)
+const StandardInputLine& StandardInputTheme()
 {
-    const ThemeSource::Line line = ThemeSource::ThemeLineOf(BuiltInThemes(), source);
+    static const StandardInputLine line = [] {
+        StandardInputLine read;
+        // Plain reads of the descriptor: a line may hold any byte, NUL included, and reading ends
+        // at the first line feed or once the line is too long to be a theme's.
+        QFile input;
+        QByteArray bytes;
+        if (input.open(STDIN_FILENO, QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            char buffer[4096];
+            qint64 count = 0;
+            // Room for a CR and a line feed after the longest line a theme file may have.
+            while (!bytes.contains('\n') && bytes.size() <= ThemeLineByteLimit + 1 &&
+                   (count = input.read(buffer, sizeof buffer)) > 0)
+                bytes.append(buffer, count);
+            if (count < 0) {
+                read.error = input.errorString();
+                return read;
+            }
+        } else {
+            read.error = input.errorString();
+            return read;
+        }
+        if (bytes.isEmpty()) {
+            read.error = QStringLiteral("it is empty");
+            return read;
+        }
+        if (const qsizetype end = bytes.indexOf('\n'); end >= 0)
+            bytes.truncate(end);
+        if (bytes.endsWith('\r'))
+            bytes.chop(1);
+        if (bytes.size() > ThemeLineByteLimit) {
+            read.error =
+                QStringLiteral("the first line is longer than %1 bytes").arg(ThemeLineByteLimit);
+            return read;
+        }
+        read.text = QString::fromLatin1(bytes);
+        return read;
+    }();
+    return line;
+}
+
+ThemeRead ReadTheme(const QString& source)
+{
+    ThemeSource::Line line;
+    if (source == StandardInputName) {
+        const StandardInputLine& input = StandardInputTheme();
+        line.status =
+            input.text ? ThemeSource::Line::Status::Found : ThemeSource::Line::Status::CannotOpen;
+        line.text = input.text.value_or(QString());
+        line.error = input.error;
+    } else {
+        line = ThemeSource::ThemeLineOf(BuiltInThemes(), source);
+    }
     switch (line.status) {
     case ThemeSource::Line::Status::CannotOpen:
-        Fail(ExitWrongInput, CannotOpenThemeText(source, line.error));
-        return std::nullopt;
+        return {std::nullopt, CannotOpenThemeText(source, line.error)};
     case ThemeSource::Line::Status::NoSuchTheme:
-        Fail(ExitWrongInput, NoSuchThemeText(source));
-        return std::nullopt;
+        return {std::nullopt, NoSuchThemeText(source)};
     case ThemeSource::Line::Status::NotUploadFile:
-        Fail(ExitWrongInput,
-             NotUploadFileText(ThemeSource::UploadFilePart(source)->path, line.error));
-        return std::nullopt;
+        return {std::nullopt,
+                NotUploadFileText(ThemeSource::UploadFilePart(source)->path, line.error)};
     case ThemeSource::Line::Status::Found:
         break;
     }
     const ParsedThemeLine parsed = ParseThemeLine(line.text);
-    if (!parsed.IsComplete()) {
-        Fail(ExitWrongInput, TooFewFieldsText(source, parsed.fieldCount));
-        return std::nullopt;
-    }
-    return LoadedTheme{parsed.tag, parsed.name, parsed.colours};
+    if (!parsed.IsComplete())
+        return {std::nullopt, TooFewFieldsText(source, parsed.fieldCount)};
+    return {LoadedTheme{parsed.tag, parsed.name, parsed.colours}, {}};
+}
+
+std::optional<LoadedTheme> LoadTheme(const QString& source)
+{
+    ThemeRead read = ReadTheme(source);
+    if (!read.theme)
+        Fail(ExitWrongInput, read.problem);
+    return std::move(read.theme);
 }

@@ -37,17 +37,15 @@ void PrintLine(const QString& text);
 // into ExitFailed; another status stays.
 int FinishStandardOutput(int status);
 
-// The output name that stands for standard output.
+// The output name that stands for standard output, and the source name for standard input.
 inline const QString StandardOutputName = QStringLiteral("-");
+inline const QString StandardInputName = QStringLiteral("-");
 // Writes the bytes whole to the named file, replacing it only once they are on the disk, or to
 // standard output for "-"; false with the reason when the file could not be written.
 bool WriteOutput(const QString& path, const QByteArray& bytes, QString& error);
 
 // The argument count a command takes; prints the wrong-arguments message when it does not fit.
 bool ExpectArguments(const Invocation& invocation, qsizetype least, qsizetype most);
-
-// Options only some commands accept; a command that takes none of them refuses every one.
-bool RefuseOptions(const Invocation& invocation, const QStringList& allowed = {});
 
 struct LoadedTheme
 {
@@ -62,6 +60,24 @@ QString NoSuchThemeText(const QString& source);
 QString NotUploadFileText(const QString& path, const QString& reason);
 QString TooFewFieldsText(const QString& source, int fieldCount);
 
-// Loads a theme source ("Internal - NAME", "PATH.ccr", "PATH.ccr#1", "PATH.ccr#2" or a theme file
-// path) as the upload writer reads it; prints the reason and gives nothing when it cannot.
+// The first line of standard input, read once and at most as long as a theme file's first line:
+// every "-" of one run names the same theme.
+struct StandardInputLine
+{
+    std::optional<QString> text; // without its line end
+    QString error;               // why there is no line
+};
+const StandardInputLine& StandardInputTheme();
+
+// Loads a theme source ("Internal - NAME", "PATH.ccr", "PATH.ccr#1", "PATH.ccr#2", a theme file
+// path, or "-" for a theme line on standard input) as the upload writer reads it; prints the
+// reason and gives nothing when it cannot.
 std::optional<LoadedTheme> LoadTheme(const QString& source);
+
+// As LoadTheme, but the reason is given back rather than printed.
+struct ThemeRead
+{
+    std::optional<LoadedTheme> theme;
+    QString problem;
+};
+ThemeRead ReadTheme(const QString& source);

@@ -7,7 +7,7 @@
 
 int RunDecode(const Invocation& invocation)
 {
-    if (!ExpectArguments(invocation, 1, 1) || !RefuseOptions(invocation))
+    if (!ExpectArguments(invocation, 1, 1))
         return ExitWrongInput;
     const QString& path = invocation.arguments.at(0);
     const UploadFileDecodeResult decoded = ReadUploadFile(path);

@@ -8,7 +8,7 @@ int RunFix(const Invocation& invocation)
 {
     // fix exits 1 for a theme that is only valid, so every error here is 2.
     constexpr int ExitError = ExitWrongInput;
-    if (!ExpectArguments(invocation, 2, 2) || !RefuseOptions(invocation))
+    if (!ExpectArguments(invocation, 2, 2))
         return ExitError;
     const QString& source = invocation.arguments.at(0);
     const std::optional<LoadedTheme> theme = LoadTheme(source);

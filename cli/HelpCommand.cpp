@@ -16,7 +16,7 @@ int ShowUsage(const QString& command)
 
 int RunHelp(const Invocation& invocation)
 {
-    if (!RefuseOptions(invocation) || !ExpectArguments(invocation, 0, 1))
+    if (!ExpectArguments(invocation, 0, 1))
         return ExitWrongInput;
     return ShowUsage(invocation.arguments.value(0));
 }

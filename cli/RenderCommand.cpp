@@ -1,6 +1,8 @@
 #include "CliCommands.h"
 #include "CliSupport.h"
+#include "CommandTable.h"
 #include "DaylightOptions.h"
+#include "RoleArgument.h"
 
 #include "advice/ColourVision.h"
 #include "advice/Daylight.h"
@@ -57,13 +59,8 @@ std::optional<ColourView> DeficiencyOption(const Invocation& invocation)
     const std::optional<ColourView> view = ColourViewFromKey(text);
     if (view && IsColourVisionDeficiency(*view))
         return view;
-    QStringList kinds;
-    for (ColourView kind : ColourViews) {
-        if (IsColourVisionDeficiency(kind))
-            kinds << ColourViewKey(kind);
-    }
     FailWithUsage(QStringLiteral("--cvd must be one of %1, not \"%2\"")
-                      .arg(kinds.join(QStringLiteral(", ")), text));
+                      .arg(DeficiencyKinds().join(QStringLiteral(", ")), text));
     return std::nullopt;
 }
 
@@ -104,13 +101,7 @@ bool WriteImage(const QImage& image, const QString& path, QString& error)
 
 int RunRender(const Invocation& invocation)
 {
-    if (!ExpectArguments(invocation, 1, 1) ||
-        !RefuseOptions(invocation,
-                       {QStringLiteral("o"), QStringLiteral("output"), QStringLiteral("screen"),
-                        QStringLiteral("thumbnail"), QStringLiteral("size"),
-                        QStringLiteral("select"), QStringLiteral("device"), QStringLiteral("cvd"),
-                        QStringLiteral("daylight"), QStringLiteral("nits"),
-                        QStringLiteral("reflectance")}))
+    if (!ExpectArguments(invocation, 1, 1))
         return ExitWrongInput;
     const QString output = invocation.parser.value(QStringLiteral("output"));
     if (output.isEmpty())
@@ -119,10 +110,13 @@ int RunRender(const Invocation& invocation)
         NumberOption(invocation, QStringLiteral("screen"), 0, 0, ScreenCount - 1);
     if (!screen)
         return ExitWrongInput;
-    const std::optional<int> selected =
-        NumberOption(invocation, QStringLiteral("select"), -1, 0, NamedRoleCount - 1);
-    if (!selected)
-        return ExitWrongInput;
+    int selected = -1;
+    if (const QString name = QStringLiteral("select"); invocation.parser.isSet(name)) {
+        const RoleArgument role = ParseRoleArgument(invocation.parser.value(name));
+        if (!role.role)
+            return FailWithUsage(QStringLiteral("--select ") + role.problem);
+        selected = *role.role;
+    }
     const std::optional<int> width =
         NumberOption(invocation, QStringLiteral("size"), 0, LeastImageWidth, MostImageWidth);
     if (!width)
@@ -148,7 +142,7 @@ int RunRender(const Invocation& invocation)
     if (invocation.parser.isSet(QStringLiteral("device")))
         colours = ViewColours(colours, ColourView::Device);
     colours = ViewColours(DaylightColours(colours, *lux, *display), *deficiency);
-    const QImage image = RenderSlot(colours, *screen, thumbnail, *selected, *width);
+    const QImage image = RenderSlot(colours, *screen, thumbnail, selected, *width);
     if (QString error; !WriteImage(image, output, error))
         return Fail(ExitFailed, QStringLiteral("cannot write image \"%1\": %2").arg(output, error));
     return ExitOk;

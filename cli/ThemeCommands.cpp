@@ -5,7 +5,7 @@
 
 int RunBuiltins(const Invocation& invocation)
 {
-    if (!ExpectArguments(invocation, 0, 0) || !RefuseOptions(invocation))
+    if (!ExpectArguments(invocation, 0, 0))
         return ExitWrongInput;
     for (const ThemeRecord& record : BuiltInThemes()) {
         if (record.used)
@@ -16,7 +16,7 @@ int RunBuiltins(const Invocation& invocation)
 
 int RunLine(const Invocation& invocation)
 {
-    if (!ExpectArguments(invocation, 1, 1) || !RefuseOptions(invocation))
+    if (!ExpectArguments(invocation, 1, 1))
         return ExitWrongInput;
     const std::optional<LoadedTheme> theme = LoadTheme(invocation.arguments.at(0));
     if (!theme)
@@ -29,7 +29,7 @@ int RunLine(const Invocation& invocation)
 
 int RunExport(const Invocation& invocation)
 {
-    if (!ExpectArguments(invocation, 2, 2) || !RefuseOptions(invocation))
+    if (!ExpectArguments(invocation, 2, 2))
         return ExitWrongInput;
     const std::optional<LoadedTheme> theme = LoadTheme(invocation.arguments.at(0));
     if (!theme)

@@ -3,21 +3,44 @@
 
 #include "shell/CRegistryStringValue.h"
 #include "shell/ProgramSettings.h"
+#include "support/FileWriting.h"
 #include "upload/ThemeSource.h"
 #include "upload/UploadFile.h"
 
+#include <QTemporaryDir>
+
 int RunUpload(const Invocation& invocation)
 {
-    if (!ExpectArguments(invocation, 2, 3) || !RefuseOptions(invocation))
+    if (!ExpectArguments(invocation, 2, 3))
         return ExitWrongInput;
     const QStringList& arguments = invocation.arguments;
+    // The upload writer reads files; a theme from standard input reaches it as a theme file of
+    // our own that holds the line read, after the line has been checked as every source is.
+    QStringList sources = arguments.mid(0, 2);
+    QTemporaryDir holder;
+    if (sources.contains(StandardInputName)) {
+        if (!LoadTheme(StandardInputName))
+            return ExitWrongInput;
+        const QString copy = holder.filePath(QStringLiteral("standard input.thm"));
+        const FileWriteResult written =
+            holder.isValid() ? ReplaceFileContents(copy, StandardInputTheme().text->toLatin1())
+                             : FileWriteResult{false, holder.errorString()};
+        if (!written.ok)
+            return Fail(
+                ExitFailed,
+                QStringLiteral("cannot keep the theme of standard input: %1").arg(written.error));
+        for (QString& source : sources) {
+            if (source == StandardInputName)
+                source = copy;
+        }
+    }
     // Without a directory the upload goes where the designer's upload dialog would put it.
     const QString directory =
         arguments.size() > 2
             ? arguments.at(2)
             : CRegistryStringValue(TargetDirectorySettingPath, DefaultDirectory()).GetValue();
     const UploadResult result =
-        GenerateUploadFile(BuiltInThemes(), arguments.at(0), arguments.at(1), directory);
+        GenerateUploadFile(BuiltInThemes(), sources.at(0), sources.at(1), directory);
 
     const QString source = result.source > 0 ? arguments.at(result.source - 1) : QString();
     switch (result.outcome) {

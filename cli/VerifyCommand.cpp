@@ -5,7 +5,7 @@
 
 int RunVerify(const Invocation& invocation)
 {
-    if (!ExpectArguments(invocation, 3, 3) || !RefuseOptions(invocation))
+    if (!ExpectArguments(invocation, 3, 3))
         return ExitWrongInput;
     const QString& path = invocation.arguments.at(0);
     std::array<UploadTheme, UploadThemeCount> themes;

@@ -1,5 +1,6 @@
 #include "CliCommands.h"
 #include "CliSupport.h"
+#include "CommandTable.h"
 
 #include "shell/Version.h"
 #include "support/FileWriting.h"
@@ -7,77 +8,125 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
+#include <span>
+#include <vector>
 
 namespace {
 
-struct Command
+// Every option, in the form the command reads it: its own options as it takes them, the others
+// (which it refuses) as the first command that has them takes them.
+std::vector<const CommandOption*> OptionsAsRead(const Command* command)
 {
-    const char* name;
-    int (*run)(const Invocation&);
-    bool draws; // needs the GUI application for fonts and painting
-};
-
-const Command Commands[] = {
-    {"builtins", RunBuiltins, false}, {"line", RunLine, false},       {"export", RunExport, false},
-    {"check", RunCheck, false},       {"upload", RunUpload, false},   {"decode", RunDecode, false},
-    {"render", RunRender, true},      {"suggest", RunSuggest, false}, {"fix", RunFix, false},
-    {"verify", RunVerify, false},     {"help", RunHelp, false},
-};
-
-const Command* FindCommand(const QString& name)
-{
-    for (const Command& command : Commands) {
-        if (name == QLatin1String(command.name))
-            return &command;
-    }
-    return nullptr;
+    std::vector<const CommandOption*> options;
+    QStringList names;
+    const auto add = [&](std::span<const CommandOption> some) {
+        for (const CommandOption& option : some) {
+            if (!names.contains(QLatin1String(option.name))) {
+                names << QLatin1String(option.name);
+                options.push_back(&option);
+            }
+        }
+    };
+    add(GlobalOptions());
+    if (command)
+        add(command->options);
+    for (const Command& other : Commands())
+        add(other.options);
+    return options;
 }
 
-// check --daylight is a switch; render --daylight takes the illuminance to draw.
-enum class DaylightForm
+// Whether each option, by its long or short name, takes a value as the command reads it.
+QHash<QString, bool> OptionForms(const Command* command)
 {
-    Switch,
-    Illuminance,
-};
+    QHash<QString, bool> takesValue;
+    for (const CommandOption* option : OptionsAsRead(command)) {
+        takesValue.insert(QLatin1String(option->name), option->valueName != nullptr);
+        if (option->shortName)
+            takesValue.insert(QLatin1String(option->shortName), option->valueName != nullptr);
+    }
+    return takesValue;
+}
 
-void DeclareOptions(QCommandLineParser& parser, DaylightForm daylight)
+// A parser that knows every option, in the forms the command reads them.
+void DeclareOptions(QCommandLineParser& parser, const Command* command)
 {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions({
-        {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help.")},
-        {{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Show the version.")},
-        // The options of check and render; every other command refuses them.
-        {{QStringLiteral("o"), QStringLiteral("output")},
-         QStringLiteral("Image to write."),
-         QStringLiteral("PNG")},
-        {QStringLiteral("screen"), QStringLiteral("Screen to draw, 0 to 4."), QStringLiteral("N")},
-        {QStringLiteral("thumbnail"), QStringLiteral("Draw the screen as a thumbnail.")},
-        {QStringLiteral("size"), QStringLiteral("Width of the image in pixels."),
-         QStringLiteral("N")},
-        {QStringLiteral("select"), QStringLiteral("Role whose marker is ringed, 0 to 17."),
-         QStringLiteral("ROLE")},
-        {QStringLiteral("device"), QStringLiteral("Use the colours as the handset shows them.")},
-        {QStringLiteral("advice"), QStringLiteral("Add the contrast and colour difference.")},
-        {QStringLiteral("readable"),
-         QStringLiteral("Add the pairs below their readability target.")},
-        {QStringLiteral("meaning"), QStringLiteral("Add the colours that contradict a state.")},
-        daylight == DaylightForm::Illuminance
-            ? QCommandLineOption(QStringLiteral("daylight"),
-                                 QStringLiteral("Draw as seen under this illuminance."),
-                                 QStringLiteral("LUX"))
-            : QCommandLineOption(QStringLiteral("daylight"),
-                                 QStringLiteral("Add the daylight each pair stays legible in.")),
-        {QStringLiteral("nits"), QStringLiteral("White luminance of the display."),
-         QStringLiteral("N")},
-        {QStringLiteral("reflectance"), QStringLiteral("Reflectance of the display."),
-         QStringLiteral("PERCENT")},
-        {QStringLiteral("cvd"), QStringLiteral("Draw as seen with a colour-vision deficiency."),
-         QStringLiteral("KIND")},
-    });
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("The command to run."));
+    for (const CommandOption* option : OptionsAsRead(command)) {
+        QStringList names{QLatin1String(option->name)};
+        if (option->shortName)
+            names.prepend(QLatin1String(option->shortName));
+        parser.addOption(
+            QCommandLineOption(names, QString::fromUtf8(option->description),
+                               option->valueName ? QLatin1String(option->valueName) : QString()));
+    }
+}
+
+// The option as typed, up to any "=value".
+QString TypedName(const QString& argument)
+{
+    return argument.section(QLatin1Char('='), 0, 0);
+}
+
+// The option's name without its dashes.
+QString OptionName(const QString& argument)
+{
+    return TypedName(argument).mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+}
+
+bool IsOption(const QString& argument)
+{
+    return argument.size() > 1 && argument.startsWith(QLatin1Char('-'));
+}
+
+// What was wrong with arguments that the parser refused, in the tool's own words.
+QString ParseProblem(const QStringList& rawArguments, const QCommandLineParser& parser,
+                     const Command* command)
+{
+    // The arguments before any "--", after which nothing is an option.
+    const qsizetype end = rawArguments.indexOf(QStringLiteral("--"));
+    const QStringList arguments = rawArguments.mid(1, end < 0 ? -1 : end - 1);
+    if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
+        for (const QString& argument : arguments) {
+            if (IsOption(argument) && OptionName(argument) == unknown.first())
+                return QStringLiteral("unknown option \"%1\"").arg(TypedName(argument));
+        }
+    }
+    const QHash<QString, bool> takesValue = OptionForms(command);
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (!IsOption(argument))
+            continue;
+        const bool assigned = argument.contains(QLatin1Char('='));
+        if (takesValue.value(OptionName(argument))) {
+            if (!assigned && ++i == arguments.size())
+                return QStringLiteral("option \"%1\" needs a value").arg(argument);
+        } else if (assigned) {
+            return QStringLiteral("option \"%1\" takes no value").arg(TypedName(argument));
+        }
+    }
+    return parser.errorText();
+}
+
+// The options given that the command does not take.
+std::optional<QString> RefusedOption(const QCommandLineParser& parser, const Command& command)
+{
+    for (const QString& given : parser.optionNames()) {
+        bool taken = false;
+        for (std::span<const CommandOption> options : {GlobalOptions(), command.options}) {
+            for (const CommandOption& option : options) {
+                taken = taken || given == QLatin1String(option.name) ||
+                        (option.shortName && given == QLatin1String(option.shortName));
+            }
+        }
+        if (!taken)
+            return TypedOption(given);
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -91,22 +140,28 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("zqtheme"));
     QCoreApplication::setApplicationVersion(ProductVersion());
 
-    // The command decides what --daylight is, and the parse finds the command: render is taken
-    // when either reading of --daylight finds it, so that its parse errors are render's own.
-    QCommandLineParser illuminanceParser;
-    DeclareOptions(illuminanceParser, DaylightForm::Illuminance);
-    QCommandLineParser switchParser;
-    DeclareOptions(switchParser, DaylightForm::Switch);
-    const bool parsedWithIlluminance = illuminanceParser.parse(rawArguments);
-    const bool parsedWithSwitch = switchParser.parse(rawArguments);
-    const QString render = QStringLiteral("render");
-    const bool rendering =
-        (parsedWithIlluminance && illuminanceParser.positionalArguments().value(0) == render) ||
-        switchParser.positionalArguments().value(0) == render;
-    const QCommandLineParser& parser = rendering ? illuminanceParser : switchParser;
-    const bool parsed = rendering ? parsedWithIlluminance : parsedWithSwitch;
+    // The command decides what --daylight is, and the parse finds the command: each command's
+    // reading of the options is tried, and the command that this reading finds in first place is
+    // taken, so that its parse errors are its own.
+    const Command* command = nullptr;
+    std::optional<QCommandLineParser> reading;
+    bool parsed = false;
+    for (const Command& candidate : Commands()) {
+        reading.emplace();
+        DeclareOptions(*reading, &candidate);
+        parsed = reading->parse(rawArguments);
+        if (reading->positionalArguments().value(0) == QLatin1String(candidate.name)) {
+            command = &candidate;
+            break;
+        }
+    }
+    if (!command) {
+        reading.emplace();
+        DeclareOptions(*reading, nullptr);
+        parsed = reading->parse(rawArguments);
+    }
+    const QCommandLineParser& parser = *reading;
     QStringList arguments = parser.positionalArguments();
-    const Command* command = arguments.isEmpty() ? nullptr : FindCommand(arguments.first());
 
     // zqtheme never opens a window: drawing works without a display, and the other commands do
     // without the GUI entirely.
@@ -128,7 +183,7 @@ int main(int argc, char* argv[])
     }
 
     if (!parsed)
-        return FailWithUsage(parser.errorText());
+        return FailWithUsage(ParseProblem(rawArguments, parser, command));
     // zqtheme COMMAND --help: that command's usage, whatever else follows it.
     if (parser.isSet(QStringLiteral("help")))
         return FinishStandardOutput(
@@ -142,6 +197,13 @@ int main(int argc, char* argv[])
         return FailWithUsage(QStringLiteral("no command given"));
     const QString name = arguments.takeFirst();
     if (!command)
-        return FailWithUsage(QStringLiteral("unknown command \"%1\"").arg(name));
+        return FailWithUsage(
+            FindCommand(name)
+                ? QStringLiteral("cannot tell the command apart from the options' values; give "
+                                 "the command first")
+                : QStringLiteral("unknown command \"%1\"").arg(name));
+    if (const std::optional<QString> refused = RefusedOption(parser, *command))
+        return FailWithUsage(
+            QStringLiteral("option \"%1\" does not apply to this command").arg(*refused));
     return FinishStandardOutput(command->run(Invocation{arguments, parser}));
 }

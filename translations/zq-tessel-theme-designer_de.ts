@@ -483,6 +483,42 @@ Die links hervorgehobenen Farben zeigen, welche Farbkombinationen abgelehnt wurd
         <source>Use the nearest colour the handset shows with which %1 keeps its meaning and every pair of it passes and is readable</source>
         <translation>Die nächste Farbe verwenden, die das Handset zeigt, mit der %1 seine Bedeutung behält und jedes seiner Paare besteht und lesbar ist</translation>
     </message>
+    <message>
+        <source>&amp;New from Colours...</source>
+        <translation>&amp;Neu aus Farben...</translation>
+    </message>
+    <message>
+        <source>New from Colours</source>
+        <translation>Neu aus Farben</translation>
+    </message>
+    <message>
+        <source>Makes a new theme from an accent colour on a dark or light background</source>
+        <translation>Erstellt ein neues Design aus einer Akzentfarbe auf dunklem oder hellem Hintergrund</translation>
+    </message>
+    <message>
+        <source>Fix &amp;All</source>
+        <translation>&amp;Alle beheben</translation>
+    </message>
+    <message>
+        <source>Fix All</source>
+        <translation>Alle beheben</translation>
+    </message>
+    <message>
+        <source>Replace the colours of the rejected and hard-to-read pairs by their fixes, as one change that Undo takes back</source>
+        <translation>Die Farben der abgelehnten und schwer lesbaren Paare durch ihre Korrekturen ersetzen, als eine Änderung, die Rückgängig zurücknimmt</translation>
+    </message>
+    <message>
+        <source>No fix leaves fewer rejected or hard-to-read pairs</source>
+        <translation>Keine Korrektur lässt weniger abgelehnte oder schwer lesbare Paare übrig</translation>
+    </message>
+    <message>
+        <source>Every pair passes and is readable: there is nothing to fix</source>
+        <translation>Jedes Paar besteht und ist lesbar: Es gibt nichts zu beheben</translation>
+    </message>
+    <message>
+        <source>New Theme</source>
+        <translation>Neues Design</translation>
+    </message>
 </context>
 <context>
     <name>ColourDistance</name>
@@ -686,6 +722,10 @@ Die links hervorgehobenen Farben zeigen, welche Farbkombinationen abgelehnt wurd
         <source>Only one theme file can be opened; got %1: &quot;%2&quot;.</source>
         <translation>Nur eine Designdatei kann geöffnet werden; angegeben wurden %1: &quot;%2&quot;.</translation>
     </message>
+    <message>
+        <source>Say in a message box when the file cannot be opened (for the desktop entry).</source>
+        <translation>In einem Meldungsfenster sagen, wenn sich die Datei nicht öffnen lässt (für den Desktop-Eintrag).</translation>
+    </message>
 </context>
 <context>
     <name>CommandTables</name>
@@ -779,6 +819,89 @@ Die links hervorgehobenen Farben zeigen, welche Farbkombinationen abgelehnt wurd
     <message>
         <source>Options</source>
         <translation>Optionen</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopMetadata</name>
+    <message>
+        <source>ZQ Tessel Theme Designer</source>
+        <translation>ZQ Tessel Theme Designer</translation>
+    </message>
+    <message>
+        <source>Handset Theme Designer</source>
+        <translation>Handset-Design-Editor</translation>
+    </message>
+    <message>
+        <source>Design the colour themes of the ZQ Tessel handset&apos;s display</source>
+        <translation>Farbdesigns für die Anzeige des ZQ-Tessel-Handsets gestalten</translation>
+    </message>
+    <message>
+        <source>rebreather;handset;theme;colour;color;</source>
+        <translation>Kreislauftauchgerät;Rebreather;Handset;Design;Farbe;</translation>
+    </message>
+    <message>
+        <source>The ZQ Tessel Theme Designer lets divers design the colour themes of the ZQ Tessel rebreather handset&apos;s display.</source>
+        <translation>Mit dem ZQ Tessel Theme Designer gestalten Taucher die Farbdesigns für die Anzeige des Handsets des Kreislauftauchgeräts ZQ Tessel.</translation>
+    </message>
+    <message>
+        <source>Pick a colour for each of the 18 named colour roles</source>
+        <translation>Für jede der 18 benannten Farbrollen eine Farbe wählen</translation>
+    </message>
+    <message>
+        <source>See five handset screens drawn in the theme at once</source>
+        <translation>Fünf Handset-Bildschirme auf einmal im Design sehen</translation>
+    </message>
+    <message>
+        <source>Check that every pair of colours drawn on top of each other stays readable, also as the handset shows them and as seen with a colour-vision deficiency</source>
+        <translation>Prüfen, dass jedes Paar übereinander gezeichneter Farben lesbar bleibt, auch so, wie das Handset sie zeigt, und wie man sie mit einer Farbsehschwäche sieht</translation>
+    </message>
+    <message>
+        <source>Save and browse theme files</source>
+        <translation>Designdateien speichern und durchsuchen</translation>
+    </message>
+    <message>
+        <source>Write the upload file that carries two themes to the handset</source>
+        <translation>Die Upload-Datei schreiben, die zwei Designs auf das Handset bringt</translation>
+    </message>
+    <message>
+        <source>Open theme files and upload files from the file manager, which shows the first screen of each as its thumbnail</source>
+        <translation>Designdateien und Upload-Dateien aus der Dateiverwaltung öffnen, die den ersten Bildschirm jeder Datei als Vorschaubild zeigt</translation>
+    </message>
+    <message>
+        <source>The zqtheme command gives the same checks, upload writer and preview renderer to scripts and theme repositories.</source>
+        <translation>Der Befehl zqtheme bietet Skripten und Design-Sammlungen dieselben Prüfungen, dasselbe Schreiben von Upload-Dateien und dieselbe Vorschau.</translation>
+    </message>
+    <message>
+        <source>rebreather</source>
+        <translation>Kreislauftauchgerät</translation>
+    </message>
+    <message>
+        <source>handset</source>
+        <translation>Handset</translation>
+    </message>
+    <message>
+        <source>theme</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>A theme in the designer, with its five handset screens</source>
+        <translation>Ein Design im Designer, mit seinen fünf Handset-Bildschirmen</translation>
+    </message>
+    <message>
+        <source>Readability advice, device colours and colour-vision previews; the zqtheme command.</source>
+        <translation>Lesbarkeitshinweise, Gerätefarben und Vorschauen für Farbsehschwächen; der Befehl zqtheme.</translation>
+    </message>
+    <message>
+        <source>ZQ Tessel theme</source>
+        <translation>ZQ-Tessel-Design</translation>
+    </message>
+    <message>
+        <source>ZQ Tessel upload file</source>
+        <translation>ZQ-Tessel-Upload-Datei</translation>
     </message>
 </context>
 <context>
@@ -912,6 +1035,37 @@ ist keine Anwendung zugeordnet.</translation>
     <message>
         <source>Unable to open hyperlink:</source>
         <translation>Der Link kann nicht geöffnet werden:</translation>
+    </message>
+</context>
+<context>
+    <name>NewFromColoursDialog</name>
+    <message>
+        <source>Accent</source>
+        <translation>Akzent</translation>
+    </message>
+    <message>
+        <source>New from Colours</source>
+        <translation>Neu aus Farben</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Dunkel</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;Hell</translation>
+    </message>
+    <message>
+        <source>&amp;Accent:</source>
+        <translation>&amp;Akzent:</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Hintergrund:</translation>
+    </message>
+    <message>
+        <source>No theme meets every check with this accent on this background. Choose another accent or background.</source>
+        <translation>Kein Design besteht mit diesem Akzent auf diesem Hintergrund jede Prüfung. Wählen Sie einen anderen Akzent oder Hintergrund.</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,11 @@ bool IsAlarm(HueFamily family)
     return family == HueFamily::Warning || family == HueFamily::Caution;
 }
 
+bool IsCalmRole(int role)
+{
+    return std::find(CalmRoles.begin(), CalmRoles.end(), ColourRole(role)) != CalmRoles.end();
+}
+
 // The word the banner's family goes by in the finding of a role that shares it.
 QString AlarmWord(HueFamily family)
 {
@@ -105,9 +110,7 @@ public:
         if (role == RoleIndex(ColourRole::WarningBackground) && !IsAlarm(banner))
             return Describe(role, QCoreApplication::translate(
                                       "ColourMeaning", "%1 %2 is a %3 but is the warning banner"));
-        const bool calmRole =
-            std::find(CalmRoles.begin(), CalmRoles.end(), ColourRole(role)) != CalmRoles.end();
-        if (calmRole && IsAlarm(banner) && m_families[role] == banner) {
+        if (IsCalmRole(role) && IsAlarm(banner) && m_families[role] == banner) {
             return QCoreApplication::translate("ColourMeaning",
                                                "%1 %2 shares the warning banner's colour family "
                                                "(%3)")
@@ -166,6 +169,19 @@ QString HueFamilyDescription(HueFamily family)
         break;
     }
     return QCoreApplication::translate("ColourMeaning", "neutral colour");
+}
+
+bool MeaningAllows(int role, HueFamily family, HueFamily banner)
+{
+    for (const StatePair& pair : StatePairs) {
+        if (role == RoleIndex(pair.good) && IsAlarm(family))
+            return false;
+        if (role == RoleIndex(pair.bad) && !IsAlarm(family))
+            return false;
+    }
+    if (role == RoleIndex(ColourRole::WarningBackground))
+        return family == banner;
+    return !(IsCalmRole(role) && family == banner);
 }
 
 bool MeaningReport::KeepsMeaning() const

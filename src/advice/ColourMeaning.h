@@ -26,6 +26,11 @@ HueFamily HueFamilyOf(ColourValue colour);
 // "calm colour (cyan/blue/violet)", "neutral colour".
 QString HueFamilyDescription(HueFamily family);
 
+// Whether a colour of the family may stand in the role of a theme that keeps every colour's
+// meaning, where each state pair has two different colours and the warning banner is of the
+// family `banner` (warning or caution).
+bool MeaningAllows(int role, HueFamily family, HueFamily banner);
+
 struct MeaningFinding
 {
     int role = 0; // 0 to 17, the role the finding names

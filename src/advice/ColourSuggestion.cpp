@@ -3,9 +3,8 @@
 #include "CieLab.h"
 #include "ColourMeaning.h"
 #include "Contrast.h"
-#include "DeviceColour.h"
+#include "DeviceColourSearch.h"
 #include "Readability.h"
-#include "model/HandsetColour.h"
 #include "validation/ColourDistance.h"
 
 #include <QCoreApplication>
@@ -15,33 +14,6 @@
 #include <vector>
 
 namespace {
-
-struct DeviceLab
-{
-    LabColour lab;
-    ColourValue colour;
-    double luminance;
-    HueFamily family;
-};
-
-// Every device colour with its Lab, luminance and hue family, by rising lightness; built once, on
-// first use.
-const std::vector<DeviceLab>& DeviceColoursByLightness()
-{
-    static const std::vector<DeviceLab> table = [] {
-        std::vector<DeviceLab> t;
-        t.reserve(DeviceColourCount);
-        for (int handset = 0; handset < DeviceColourCount; ++handset) {
-            const ColourValue colour = WidenHandsetColour(quint16(handset));
-            t.push_back({LabOf(colour), colour, RelativeLuminance(colour), HueFamilyOf(colour)});
-        }
-        std::sort(t.begin(), t.end(), [](const DeviceLab& x, const DeviceLab& y) {
-            return x.lab.L < y.lab.L || (x.lab.L == y.lab.L && x.colour < y.colour);
-        });
-        return t;
-    }();
-    return table;
-}
 
 // One pair of the role: the other colour, its luminance and the pair's readability target.
 struct Partner
@@ -154,53 +126,6 @@ bool Readable(const DeviceLab& candidate, const std::vector<Partner>& partners)
     });
 }
 
-struct Nearest
-{
-    bool found = false;
-    ColourValue colour = 0;
-    double difference = std::numeric_limits<double>::infinity();
-};
-
-// The device colour nearest to the chosen one that `accepts` and then `confirms`; `confirms`
-// runs only on colours nearer than the best so far, so the costly tests go there. Equally near
-// colours go to the lowest colour value.
-template <typename Accepts, typename Confirms>
-Nearest FindNearest(const LabColour& chosen, Accepts accepts, Confirms confirms)
-{
-    const std::vector<DeviceLab>& table = DeviceColoursByLightness();
-    // Walk outwards from the chosen lightness, nearer lightness first. The lightness term bounds
-    // CIEDE2000 from below and grows along each side, so a side ends at its first colour whose
-    // lightness term alone exceeds the best difference found.
-    const auto start = std::lower_bound(
-        table.begin(), table.end(), chosen.L,
-        [](const DeviceLab& entry, double lightness) { return entry.lab.L < lightness; });
-    std::ptrdiff_t above = start - table.begin();
-    std::ptrdiff_t below = above - 1;
-    const std::ptrdiff_t size = std::ptrdiff_t(table.size());
-    constexpr double Unreached = std::numeric_limits<double>::infinity();
-
-    Nearest nearest;
-    while (below >= 0 || above < size) {
-        const double downwards = below >= 0 ? chosen.L - table[below].lab.L : Unreached;
-        const double upwards = above < size ? table[above].lab.L - chosen.L : Unreached;
-        const bool down = downwards <= upwards;
-        const DeviceLab& entry = down ? table[below] : table[above];
-        if (Ciede2000Lightness(chosen.L, entry.lab.L) > nearest.difference) {
-            (down ? below : above) = down ? -1 : size;
-            continue;
-        }
-        down ? --below : ++above;
-        if (!accepts(entry))
-            continue;
-        const double difference = Ciede2000(chosen, entry.lab, nearest.difference);
-        const bool nearer = difference < nearest.difference ||
-                            (difference == nearest.difference && entry.colour < nearest.colour);
-        if (nearer && confirms(entry))
-            nearest = {true, entry.colour, difference};
-    }
-    return nearest;
-}
-
 // Whether a colour for the role keeps its meaning: the role has no meaning finding with it, and
 // no other role gets one it did not have.
 class MeaningKeeper
@@ -280,7 +205,7 @@ QString NoRoomText(int role, std::size_t pairCount)
 ColourSuggestion SuggestColour(const ThemeColours& colours, int role)
 {
     const std::vector<Partner> partners = PartnersOf(colours, role);
-    const Nearest nearest = FindNearest(
+    const NearestDeviceColour nearest = FindNearestDeviceColour(
         LabOf(colours[role]),
         [&partners](const DeviceLab& entry) { return PassesEveryPair(entry.colour, partners); },
         [](const DeviceLab&) { return true; });
@@ -295,10 +220,10 @@ ReadableSuggestion SuggestReadableColour(const ThemeColours& colours, int role)
     const std::optional<StatusPartner> status = StatusPartnerOf(colours, role);
     const LabColour chosen = LabOf(colours[role]);
 
-    const Nearest readable =
+    const NearestDeviceColour readable =
         !SomeLuminanceReadable(partners)
-            ? Nearest{}
-            : FindNearest(
+            ? NearestDeviceColour{}
+            : FindNearestDeviceColour(
                   chosen, [&partners](const DeviceLab& entry) { return Readable(entry, partners); },
                   [&status](const DeviceLab& entry) {
                       return !status || StaysApart(entry, *status);
@@ -348,10 +273,10 @@ ReadableSuggestion SuggestMeaningfulColour(const ThemeColours& colours, int role
     const std::vector<Partner> partners = PartnersOf(colours, role);
     const std::optional<StatusPartner> status = StatusPartnerOf(colours, role);
     const MeaningKeeper keeper(colours, role);
-    const Nearest nearest =
+    const NearestDeviceColour nearest =
         !SomeLuminanceReadable(partners)
-            ? Nearest{}
-            : FindNearest(
+            ? NearestDeviceColour{}
+            : FindNearestDeviceColour(
                   LabOf(colours[role]),
                   [&partners, &keeper](const DeviceLab& entry) {
                       return Readable(entry, partners) && keeper.MayKeep(entry);

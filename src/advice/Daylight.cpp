@@ -18,17 +18,20 @@ constexpr int LuxStep = 100;
 // stops at the last step an int holds.
 constexpr double MostLux = double(std::numeric_limits<int>::max() / LuxStep * LuxStep);
 
+} // namespace
+
 // The illuminance at which a row's contrast (Y1 + Flare + a) / (Y2 + Flare + a) falls to its
 // target, rounded down to a step; Y1 is the lighter colour's luminance.
-int LegibleUpTo(double lighter, double darker, double target, const DisplayModel& display)
+int LegibleLux(double firstLuminance, double secondLuminance, double target,
+               const DisplayModel& display)
 {
+    const double lighter = std::max(firstLuminance, secondLuminance);
+    const double darker = std::min(firstLuminance, secondLuminance);
     const double lux = std::numbers::pi * display.white / display.reflectance *
                        ((lighter + Flare) - target * (darker + Flare)) / (target - 1.0);
     // A row that reaches its target exactly may come out a rounding error below zero.
     return int(std::floor(std::clamp(lux, 0.0, MostLux) / LuxStep) * LuxStep);
 }
-
-} // namespace
 
 double AmbientLuminance(double lux, const DisplayModel& display)
 {
@@ -52,9 +55,8 @@ DaylightReport AssessDaylight(const ThemeColours& colours, const DisplayModel& d
         daylight.legibleInDark = !(ContrastRatio(device[first], device[second]) < target);
         if (!daylight.legibleInDark)
             continue;
-        const double y1 = RelativeLuminance(device[first]);
-        const double y2 = RelativeLuminance(device[second]);
-        daylight.lux = LegibleUpTo(std::max(y1, y2), std::min(y1, y2), target, display);
+        daylight.lux = LegibleLux(RelativeLuminance(device[first]),
+                                  RelativeLuminance(device[second]), target, display);
         if (report.weakest < 0 || daylight.lux < report.rows[report.weakest].lux)
             report.weakest = row;
     }

@@ -19,6 +19,12 @@ struct DisplayModel
 // The relative luminance that E lux of ambient light adds to every colour: R·E/(π·W).
 double AmbientLuminance(double lux, const DisplayModel& display);
 
+// Up to how many lux a pair of colours with these relative luminances (in either order) keeps the
+// target contrast, rounded down to a multiple of 100; 0 for a pair that falls short of it even in
+// the dark.
+int LegibleLux(double firstLuminance, double secondLuminance, double target,
+               const DisplayModel& display = {});
+
 struct DaylightRow
 {
     bool drawn = false; // the row's two colours differ as stored; otherwise it is skipped

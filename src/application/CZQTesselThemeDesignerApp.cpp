@@ -86,6 +86,43 @@ QString CannotOpenText(const QString& path)
                .arg(path, reason);
 }
 
+// The prompts of start-up: the choice among an upload file's themes is asked, but a warning is
+// only kept. A file that cannot be opened ends the program, which says so in a box of its own
+// only when started from the desktop.
+class StartupPrompts : public DocumentPrompts
+{
+public:
+    explicit StartupPrompts(DocumentPrompts& shown) : m_shown(shown) {}
+
+    void Warn(const QString&, const QString& text) override { m_warning = text; }
+    bool AskYesNo(const QString& caption, const QString& text) override
+    {
+        return m_shown.AskYesNo(caption, text);
+    }
+    QString ChooseFileToOpen(const FileDialogRequest& request) override
+    {
+        return m_shown.ChooseFileToOpen(request);
+    }
+    QString ChooseFileToSave(const FileDialogRequest& request) override
+    {
+        return m_shown.ChooseFileToSave(request);
+    }
+    int ChooseOne(const QString& caption, const QString& text, const QStringList& choices) override
+    {
+        return m_shown.ChooseOne(caption, text, choices);
+    }
+
+    QString Warning() const { return m_warning; }
+
+private:
+    DocumentPrompts& m_shown;
+    QString m_warning;
+};
+
+// The identity that ties the windows to the installed desktop entry and its icon.
+const QString DesktopFileName = QStringLiteral("com.zq.TesselThemeDesigner");
+const QString MessageCaption = QStringLiteral("ZQTesselThemeDesigner");
+
 const QString RestoreCaption = QStringLiteral("ZQTesselThemeDesigner");
 // How long the status bar says that keeping copies works again before it says "Ready".
 constexpr int KeptAgainNoticeMs = 10000;
@@ -130,6 +167,7 @@ bool CZQTesselThemeDesignerApp::InitInstance(const CommandLine& commandLine)
     setOrganizationName(ProfileOrganization);
     setApplicationName(ProfileApplication);
     setApplicationVersion(VersionInfo::GetDisplayVersion());
+    setDesktopFileName(DesktopFileName);
     // Every window and dialog, the About box included, shows it.
     setWindowIcon(WindowIcon());
 
@@ -216,8 +254,15 @@ bool CZQTesselThemeDesignerApp::ProcessCommandLine(const CommandLine& commandLin
     m_document->SetUploadFileReader(OfferUploadFileThemes);
     // An upload file asks which of its themes to open before the main window exists; when the
     // user cancels, the program starts with the new theme.
-    DialogPrompts startPrompts(nullptr);
-    m_document->SetPrompts(m_prompts ? m_prompts : &startPrompts);
+    DialogPrompts dialogs(nullptr);
+    FramePrompts& shown = m_prompts ? *m_prompts : dialogs;
+    StartupPrompts startPrompts(shown);
+    m_document->SetPrompts(&startPrompts);
+    // A theme file that cannot be read is worded as the status bar words it.
+    QString failure;
+    const QMetaObject::Connection failed =
+        connect(m_document.get(), &CZQTesselThemeDesignerDoc::OpenFailed,
+                [&failure](const QString& text, const QString&) { failure = text; });
     // The file's full path goes to the title and the recent-file list, which outlive the folder
     // the program was started in.
     bool cancelled = false;
@@ -225,9 +270,12 @@ bool CZQTesselThemeDesignerApp::ProcessCommandLine(const CommandLine& commandLin
                              ? QString()
                              : QFileInfo(commandLine.themeFile).absoluteFilePath();
     const bool opened = path.isEmpty() || m_document->OnOpenDocument(path, &cancelled);
+    disconnect(failed);
     m_document->SetPrompts(nullptr);
     if (!opened && !cancelled) {
         Print(stderr, CannotOpenText(path));
+        if (commandLine.fromDesktop)
+            shown.Warn(MessageCaption, failure.isEmpty() ? startPrompts.Warning() : failure);
         return false;
     }
 

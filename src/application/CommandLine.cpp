@@ -21,6 +21,12 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         QStringLiteral("no-splash"),
         QCoreApplication::translate("CommandLine", "Start without the splash picture."));
     parser.addOption(noSplash);
+    const QCommandLineOption fromDesktop(
+        QStringLiteral("from-desktop"),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Say in a message box when the file cannot be opened (for the desktop entry)."));
+    parser.addOption(fromDesktop);
     parser.addPositionalArgument(
         QStringLiteral("theme-file"),
         QCoreApplication::translate(
@@ -56,5 +62,6 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     }
     result.themeFile = files.value(0);
     result.showSplash = !parser.isSet(noSplash);
+    result.fromDesktop = parser.isSet(fromDesktop);
     return result;
 }

@@ -18,6 +18,9 @@ struct CommandLine
     // The theme file to open instead of a new document; empty for none.
     QString themeFile;
     bool showSplash = true;
+    // Started from the desktop entry, where nobody reads the error output: a file that cannot be
+    // opened is reported in a message box as well.
+    bool fromDesktop = false;
     // For ShowHelp and ShowVersion the text to print; for Refuse the reason.
     QString text;
 };

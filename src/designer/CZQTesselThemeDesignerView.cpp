@@ -2,6 +2,7 @@
 
 #include "advice/ColourMeaning.h"
 #include "advice/PairAdvice.h"
+#include "advice/ThemeFix.h"
 #include "controls/CXColorStatic.h"
 #include "controls/DialogUnits.h"
 #include "designer/CBannerPicture.h"
@@ -12,6 +13,7 @@
 #include "designer/KeptLabel.h"
 #include "designer/KeptPushButton.h"
 #include "designer/KeptScrollBar.h"
+#include "designer/NewFromColoursDialog.h"
 #include "designer/PreviewAsChoice.h"
 #include "preview/ScreenColours.h"
 
@@ -43,6 +45,8 @@ const QRect SuggestRect = DialogRect(473, 297, 50, 15);
 const QRect PreviewAsLabelRect = DialogRect(206, 409, 50, 12);
 const QRect PreviewAsRect = DialogRect(258, 407, 110, 15);
 const QRect DisplayButtonRect = DialogRect(373, 407, 55, 15);
+const QRect FixAllRect = DialogRect(473, 389, 50, 15);
+const QRect NewFromColoursRect = DialogRect(432, 407, 91, 15);
 const QRect ReadabilityLabelRect = DialogRect(206, 427, 50, 12);
 const QRect ReadabilityRect = DialogRect(258, 425, 265, 36);
 
@@ -208,6 +212,12 @@ void CZQTesselThemeDesignerView::CreateControls()
     m_suggest->setEnabled(false);
     connect(m_suggest, &QPushButton::clicked, this, &CZQTesselThemeDesignerView::ApplySuggestion);
 
+    m_fixAll = new QPushButton(tr("Fix &All"), m_form);
+    m_fixAll->setObjectName(QStringLiteral("fixAll"));
+    m_fixAll->setGeometry(FixAllRect);
+    m_fixAll->setAccessibleName(tr("Fix All"));
+    connect(m_fixAll, &QPushButton::clicked, this, &CZQTesselThemeDesignerView::ApplyFixAll);
+
     auto* previewAsLabel = new KeptLabel(tr("Preview as"), m_form);
     previewAsLabel->setGeometry(PreviewAsLabelRect);
     m_previewAs = new PreviewAsChoice(m_form);
@@ -224,6 +234,15 @@ void CZQTesselThemeDesignerView::CreateControls()
     m_displayButton->setAccessibleDescription(
         tr("The display's white and reflectance, which the daylight figures and views assume"));
     connect(m_displayButton, &QPushButton::clicked, this, &CZQTesselThemeDesignerView::EditDisplay);
+
+    m_newFromColours = new QPushButton(tr("&New from Colours..."), m_form);
+    m_newFromColours->setObjectName(QStringLiteral("newFromColours"));
+    m_newFromColours->setGeometry(NewFromColoursRect);
+    m_newFromColours->setAccessibleName(tr("New from Colours"));
+    m_newFromColours->setAccessibleDescription(
+        tr("Makes a new theme from an accent colour on a dark or light background"));
+    connect(m_newFromColours, &QPushButton::clicked, this,
+            &CZQTesselThemeDesignerView::NewFromColours);
 
     auto* readabilityLabel = new KeptLabel(tr("Readability"), m_form);
     readabilityLabel->setGeometry(ReadabilityLabelRect);
@@ -395,12 +414,43 @@ void CZQTesselThemeDesignerView::ApplySuggested(int role, ColourValue colour)
 
 void CZQTesselThemeDesignerView::ApplyColour(int role, ColourValue colour)
 {
-    if (!m_document.SetColour(role, colour))
+    if (m_document.SetColour(role, colour))
+        ShowAppliedChange();
+}
+
+void CZQTesselThemeDesignerView::ApplyFixAll()
+{
+    if (!m_document.SetColours(FixTheme(m_document.EditedColours()).colours))
         return;
+    const int role = m_document.SelectedRole();
+    if (role >= 0 && m_colourBar)
+        m_colourBar->SetCurrentColour(ThemeColour(m_document.EditedColours()[role]));
+    ShowAppliedChange();
+}
+
+void CZQTesselThemeDesignerView::ShowAppliedChange()
+{
     RedrawPreviews();
     RunChecks();
     MarkRejectedRoles();
     m_document.SetModifiedFlag(true);
+}
+
+void CZQTesselThemeDesignerView::UpdateFixAllButton()
+{
+    const bool problems = !m_lastCheck.valid || !m_unreadableRoles.empty();
+    const bool fixes = problems && FixChangesTheme(m_document.EditedColours());
+    m_fixAll->setEnabled(fixes);
+    QString why;
+    if (fixes)
+        why = tr("Replace the colours of the rejected and hard-to-read pairs by their fixes, as "
+                 "one change that Undo takes back");
+    else if (problems)
+        why = tr("No fix leaves fewer rejected or hard-to-read pairs");
+    else
+        why = tr("Every pair passes and is readable: there is nothing to fix");
+    m_fixAll->setToolTip(why);
+    m_fixAll->setAccessibleDescription(why);
 }
 
 void CZQTesselThemeDesignerView::MarkRejectedRoles()
@@ -586,6 +636,25 @@ void CZQTesselThemeDesignerView::EditDisplay()
     dialog->open();
 }
 
+NewFromColoursDialog* CZQTesselThemeDesignerView::NewFromColoursEditor() const
+{
+    return m_newFromColoursEditor;
+}
+
+void CZQTesselThemeDesignerView::NewFromColours()
+{
+    if (m_newFromColoursEditor)
+        return;
+    auto* dialog = new NewFromColoursDialog(m_display, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->SetOpener([this](const ThemeColours& colours) {
+        return m_document.OpenNewTheme(colours, tr("New Theme"));
+    });
+    connect(dialog, &QDialog::finished, this, [this] { m_newFromColoursEditor.clear(); });
+    m_newFromColoursEditor = dialog;
+    dialog->open();
+}
+
 void CZQTesselThemeDesignerView::ShowDisplay(const DisplayModel& display)
 {
     if (display.white == m_display.white && display.reflectance == m_display.reflectance)
@@ -683,4 +752,5 @@ void CZQTesselThemeDesignerView::RunChecks()
 {
     m_lastCheck = CheckColourDistances(m_document);
     ShowReadability();
+    UpdateFixAllButton();
 }

@@ -26,6 +26,7 @@ class CBannerPicture;
 class CColourBar;
 class CXColorStatic;
 class DisplayDialog;
+class NewFromColoursDialog;
 class PreviewAsChoice;
 class QLabel;
 class QListWidget;
@@ -68,12 +69,18 @@ public:
     // Applies the suggested fix of the selected role, rejected or named in the Readability list,
     // as one recorded change: for a colour that loses its meaning, the nearest that keeps it.
     void ApplySuggestion();
+    // Applies what zqtheme fix would change, the fixes of the rejected, hard-to-read and
+    // colour-blind-confused pairs, as one recorded change.
+    void ApplyFixAll();
     // Lists the rows below their readability target, the status pairs that a colour-blind diver
     // cannot tell apart and the colours that lose their meaning, and how much daylight the theme
     // stays legible in, after each check run.
     void ShowReadability();
     // Opens the Display dialog; its changes show at once and are kept on OK.
     void EditDisplay();
+    // Opens the dialog that makes a theme from colours; on OK the made theme opens as a new,
+    // unsaved theme once the edited one has been offered for saving.
+    void NewFromColours();
     // The display the daylight figures and views assume.
     const DisplayModel& Display() const { return m_display; }
 
@@ -99,6 +106,10 @@ public:
     PreviewAsChoice* PreviewAs() const { return m_previewAs; }
     QPushButton* SuggestButton() const { return m_suggest; }
     QPushButton* DisplayButton() const { return m_displayButton; }
+    QPushButton* FixAllButton() const { return m_fixAll; }
+    QPushButton* NewFromColoursButton() const { return m_newFromColours; }
+    // The open dialog of New from Colours; null while none is open.
+    NewFromColoursDialog* NewFromColoursEditor() const;
     // The open Display dialog; null while none is open.
     DisplayDialog* DisplayEditor() const;
     QListWidget* ReadabilityList() const { return m_readability; }
@@ -122,6 +133,11 @@ private:
     void SetCaption(const QString& text);
     void RunChecks();
     void ApplyColour(int role, ColourValue colour);
+    // What follows a recorded change made on the form: the previews, the checks, the marks and
+    // the modified flag.
+    void ShowAppliedChange();
+    // Offers "Fix All" while the fix would change the edited colours.
+    void UpdateFixAllButton();
     // Offers the fix while the selected role is rejected or named in the Readability list and a
     // fix exists that helps it; a colour that loses its meaning is offered its fix until a search
     // has found none.
@@ -149,6 +165,9 @@ private:
     PreviewAsChoice* m_previewAs = nullptr;
     QPushButton* m_suggest = nullptr;
     QPushButton* m_displayButton = nullptr;
+    QPushButton* m_fixAll = nullptr;
+    QPushButton* m_newFromColours = nullptr;
+    QPointer<NewFromColoursDialog> m_newFromColoursEditor;
     QPointer<DisplayDialog> m_displayEditor;
     QListWidget* m_readability = nullptr;
     std::array<HandsetPreview*, SlotCount> m_previews{};

@@ -1,6 +1,7 @@
 #include "CZQTesselThemeDesignerDoc.h"
 
 #include "model/ColourChangeCommand.h"
+#include "model/ThemeChangeCommand.h"
 #include "model/ThemeFile.h"
 #include "shell/ProgramSettings.h"
 #include "support/CDiskObject.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -58,6 +60,11 @@ public:
 bool IsNamedRole(int role)
 {
     return role >= 0 && role < NamedRoleCount;
+}
+
+bool NamedRolesDiffer(const ThemeColours& first, const ThemeColours& second)
+{
+    return !std::equal(first.begin(), first.begin() + NamedRoleCount, second.begin());
 }
 
 // The chosen path with the theme file extension: a name without ".thm" (in any case) loses its
@@ -185,17 +192,31 @@ CZQTesselThemeDesignerDoc::OpenOfferedTheme(const QString& path, const OfferedTh
 
     const OfferedTheme& theme = offered.themes.at(chosen);
     Leave(leaving);
+    LoadUnsavedTheme(theme.colours, theme.name);
+    return ReadOutcome::Read;
+}
+
+bool CZQTesselThemeDesignerDoc::OpenNewTheme(const ThemeColours& colours, const QString& name)
+{
+    if (!SaveModified())
+        return false;
+    LoadUnsavedTheme(colours, name);
+    emit InitialUpdateRequested();
+    return true;
+}
+
+void CZQTesselThemeDesignerDoc::LoadUnsavedTheme(const ThemeColours& colours, const QString& name)
+{
     SetThemeValid(false);
-    m_editedColours = theme.colours;
+    m_editedColours = colours;
     m_builtInLoaded = false;
-    m_themeName = theme.name;
+    m_themeName = name;
     m_selectedRole = -1;
     SetPathName(QString());
-    SetTitle(theme.name.isEmpty() ? Tr(UntitledWording) : theme.name);
+    SetTitle(name.isEmpty() ? Tr(UntitledWording) : name);
     SetModifiedFlag(true);
     ClearHistory();
     emit UpdateRequested(View::ThemeList);
-    return ReadOutcome::Read;
 }
 
 bool CZQTesselThemeDesignerDoc::OnSaveDocument(const QString& path)
@@ -410,6 +431,19 @@ bool CZQTesselThemeDesignerDoc::SetColour(int role, ColourValue colour)
     return true;
 }
 
+bool CZQTesselThemeDesignerDoc::SetColours(const ThemeColours& colours)
+{
+    if (!NamedRolesDiffer(m_editedColours, colours))
+        return false;
+    auto command =
+        std::make_unique<ThemeChangeCommand>(*this, m_selectedRole, m_editedColours, colours);
+    m_history.ClearRedo();
+    if (command->Execute())
+        m_history.PushUndo(std::move(command));
+    AnnounceCommandStates();
+    return true;
+}
+
 void CZQTesselThemeDesignerDoc::Undo()
 {
     m_history.Undo();
@@ -472,6 +506,14 @@ void CZQTesselThemeDesignerDoc::StoreColour(int role, ColourValue colour)
         m_editedColours[role] = colour;
         emit EditedColoursChanged();
     }
+}
+
+void CZQTesselThemeDesignerDoc::StoreColours(const ThemeColours& colours)
+{
+    if (!NamedRolesDiffer(m_editedColours, colours))
+        return;
+    std::copy_n(colours.begin(), NamedRoleCount, m_editedColours.begin());
+    emit EditedColoursChanged();
 }
 
 void CZQTesselThemeDesignerDoc::ClearHistory()

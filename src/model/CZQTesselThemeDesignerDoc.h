@@ -63,6 +63,11 @@ public:
     bool OnFileSave();
     bool OnFileSaveAs();
 
+    // A theme made in the designer opens as an opened upload file's theme does: after the save
+    // question, as a modified theme of that name without a path and with an empty history.
+    // False when the save question stopped it.
+    bool OpenNewTheme(const ThemeColours& colours, const QString& name);
+
     void LoadDefaultTheme();
     void SelectBuiltInTheme(const QString& name);
     // Brings back changes kept from an earlier run: their colours as a modified document, titled
@@ -72,11 +77,16 @@ public:
     // Applies a colour to a named role as a recorded change; false when the role already has it
     // or is not an editable role.
     bool SetColour(int role, ColourValue colour);
+    // Applies the named roles of a whole theme as one recorded change, undone and redone as one;
+    // false when every named role already has its colour. Roles 18 to 20 stay as they are.
+    bool SetColours(const ThemeColours& colours);
     void Undo();
     void Redo();
     // Writes a named role's colour and records nothing: the step a recorded change, its undo and
     // its redo take. Anything else changes colours through SetColour.
     void StoreColour(int role, ColourValue colour);
+    // The same for every named role at once, announced as one change.
+    void StoreColours(const ThemeColours& colours);
 
     bool CanSave() const;
     bool CanSaveAs() const;
@@ -168,6 +178,7 @@ private:
     ReadOutcome ReadDocument(const QString& path, Leaving leaving);
     ReadOutcome OpenOfferedTheme(const QString& path, const OfferedThemes& offered,
                                  Leaving leaving);
+    void LoadUnsavedTheme(const ThemeColours& colours, const QString& name);
     void ReportOpenFailure(const QString& path, const ThemeFileReadResult& read);
     void OpenChosenFile(const QString& path, Leaving leaving);
     bool DoFileSave();

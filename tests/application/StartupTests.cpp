@@ -76,21 +76,26 @@ void TestApplication::commandLine_data()
     QTest::addColumn<int>("action");
     QTest::addColumn<QString>("themeFile");
     QTest::addColumn<bool>("showSplash");
+    QTest::addColumn<bool>("fromDesktop");
 
     const int run = int(CommandLine::Action::Run);
-    QTest::newRow("nothing") << QStringList() << run << "" << true;
-    QTest::newRow("theme file") << QStringList{"Deep.thm"} << run << "Deep.thm" << true;
-    QTest::newRow("no splash") << QStringList{"--no-splash"} << run << "" << false;
+    QTest::newRow("nothing") << QStringList() << run << "" << true << false;
+    QTest::newRow("theme file") << QStringList{"Deep.thm"} << run << "Deep.thm" << true << false;
+    QTest::newRow("no splash") << QStringList{"--no-splash"} << run << "" << false << false;
     QTest::newRow("file after no splash")
-        << QStringList{"--no-splash", "Deep.thm"} << run << "Deep.thm" << false;
+        << QStringList{"--no-splash", "Deep.thm"} << run << "Deep.thm" << false << false;
     QTest::newRow("file named like an option")
-        << QStringList{"--", "--no-splash"} << run << "--no-splash" << true;
+        << QStringList{"--", "--no-splash"} << run << "--no-splash" << true << false;
+    QTest::newRow("from the desktop entry")
+        << QStringList{"--from-desktop", "Deep.thm"} << run << "Deep.thm" << true << true;
+    QTest::newRow("file named like the desktop option")
+        << QStringList{"--", "--from-desktop"} << run << "--from-desktop" << true << false;
     QTest::newRow("help") << QStringList{"--help"} << int(CommandLine::Action::ShowHelp) << ""
-                          << true;
+                          << true << false;
     QTest::newRow("short help") << QStringList{"-h", "Deep.thm"}
-                                << int(CommandLine::Action::ShowHelp) << "" << true;
+                                << int(CommandLine::Action::ShowHelp) << "" << true << false;
     QTest::newRow("version") << QStringList{"--version"} << int(CommandLine::Action::ShowVersion)
-                             << "" << true;
+                             << "" << true << false;
 }
 
 void TestApplication::commandLine()
@@ -99,15 +104,19 @@ void TestApplication::commandLine()
     QFETCH(int, action);
     QFETCH(QString, themeFile);
     QFETCH(bool, showSplash);
+    QFETCH(bool, fromDesktop);
 
     const CommandLine commandLine = Parse(arguments);
     QCOMPARE(int(commandLine.action), action);
     QCOMPARE(commandLine.themeFile, themeFile);
     QCOMPARE(commandLine.showSplash, showSplash);
+    if (commandLine.action == CommandLine::Action::Run)
+        QCOMPARE(commandLine.fromDesktop, fromDesktop);
     if (commandLine.action == CommandLine::Action::ShowVersion)
         QCOMPARE(commandLine.text, QStringLiteral("ZQ Tessel Theme Designer 1.0.3.2"));
     if (commandLine.action == CommandLine::Action::ShowHelp) {
         QVERIFY(commandLine.text.contains("--no-splash"));
+        QVERIFY(commandLine.text.contains("--from-desktop"));
         QVERIFY(commandLine.text.contains("theme-file"));
     }
 }
@@ -139,6 +148,8 @@ void TestApplication::startupAndShutdownLines()
     QCOMPARE(App().Document()->ThemeName(), QStringLiteral("ZQ Smart"));
     QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("ZQ"));
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("ZQTesselThemeDesigner"));
+    // The name of the installed desktop entry, which ties the windows to it and its icon.
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("com.zq.TesselThemeDesigner"));
 
     App().MainFrame()->close();
     QCOMPARE(App().ExitInstance(0), 0);

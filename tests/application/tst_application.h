@@ -63,6 +63,10 @@ private slots:
     void splashFollowsCommandLine();
     void uploadFileOnCommandLine_data();
     void uploadFileOnCommandLine();
+    void desktopLaunchSaysWhy_data();
+    void desktopLaunchSaysWhy();
+    void desktopLaunchShowsMessageBox();
+    void desktopLaunchBoxInRealProgram();
 
     // Unsaved changes kept across runs
     void killedDesignerKeepsItsChanges();

@@ -152,6 +152,9 @@ void TestCli::badSources_data()
         fields65 += ",0";
     QTest::newRow("missing file") << QByteArray() << "missing.thm" << QByteArray("missing.thm");
     QTest::newRow("65 fields") << fields65 << "short.thm" << QByteArray("65");
+    QTest::newRow("a path that holds a placeholder")
+        << fields65 << "50%2 off.thm"
+        << QByteArray("theme file \"50%2 off.thm\" has 65 fields in its first line");
     QTest::newRow("unknown built-in")
         << QByteArray() << "Internal - ZQ Nothing" << QByteArray("\"ZQ Nothing\"");
     QTest::newRow("built-in name is case-sensitive")

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -89,6 +90,9 @@ private slots:
     void fixRefusals_data();
     void fixRefusals();
     void usageNamesReadability();
+    void everyListedRoleNameIsTaken();
+    void renderSelectsByName_data();
+    void renderSelectsByName();
     void renderViews_data();
     void renderViews();
     void refusals_data();
@@ -238,6 +242,11 @@ void TestCliAdvice::suggest_data()
     QTest::newRow("battery master") << GreyLike() << "Battery Master Frame" << 5;
     QTest::newRow("a passing role keeps its device colour") << Smart() << "1" << 1;
     QTest::newRow("blue label made readable") << Smart() << "Diluent Label" << 17;
+    QTest::newRow("blue label by its check row's label")
+        << Smart() << "Menu annunciator foreground" << 17;
+    QTest::newRow("check row's label in another case") << GreyLike() << "ICON FRAME" << 4;
+    QTest::newRow("the label of eleven rows names one role")
+        << GreyLike() << "main background" << 0;
     QTest::newRow("white warning background made readable")
         << With(Smart(), ColourRole::WarningBackground, MakeColour(255, 255, 255)) << "2" << 2;
 }
@@ -386,6 +395,66 @@ void TestCliAdvice::usageNamesReadability()
     QVERIFY(help.out.contains("  fix SOURCE FILE "));
 }
 
+// `help suggest` lists, for each role, its number, its name and its check rows' labels; suggest
+// takes each of them for that role.
+void TestCliAdvice::everyListedRoleNameIsTaken()
+{
+    const Run help = Zqtheme({"help", "suggest"});
+    QCOMPARE(help.exitCode, 0);
+    static const QRegularExpression roleLine(
+        QStringLiteral("^ *(\\d+)  ([^(]+?)(?: \\(([^)]*)\\))?$"));
+    int listed = 0;
+    QTemporaryDir dir;
+    const QString theme = WriteTheme(dir, "Theme", GreyLike());
+    for (const QString& line : QString::fromUtf8(help.out).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch match = roleLine.match(line);
+        if (!match.hasMatch())
+            continue;
+        const int role = match.captured(1).toInt();
+        QCOMPARE(role, listed++);
+        QCOMPARE(match.captured(2), RoleLabel(role));
+        const QStringList labels =
+            match.captured(3).split(QStringLiteral(", "), Qt::SkipEmptyParts);
+        QVERIFY2(!labels.isEmpty(), qPrintable(line));
+        const Run byNumber = Zqtheme({"suggest", theme, QString::number(role)});
+        QVERIFY2(byNumber.exitCode == 0 || byNumber.exitCode == 1, byNumber.err.constData());
+        for (const QString& name :
+             QStringList{match.captured(2), match.captured(2).toUpper()} + labels) {
+            const Run byName = Zqtheme({"suggest", theme, name});
+            QVERIFY2(byName.err == byNumber.err, qPrintable(name + ": " + byName.err));
+            QCOMPARE(byName.exitCode, byNumber.exitCode);
+            QCOMPARE(byName.out, byNumber.out);
+        }
+    }
+    QCOMPARE(listed, NamedRoleCount);
+    const Run renderHelp = Zqtheme({"help", "render"});
+    QVERIFY(renderHelp.out.contains(help.out.mid(help.out.indexOf("A ROLE is"))));
+}
+
+void TestCliAdvice::renderSelectsByName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("role");
+    QTest::newRow("role name") << "Diluent Label" << 17;
+    QTest::newRow("check row's label") << "menu annunciator foreground" << 17;
+    QTest::newRow("name with an ampersand") << "Information & Icons Background" << 10;
+}
+
+void TestCliAdvice::renderSelectsByName()
+{
+    QFETCH(QString, name);
+    QFETCH(int, role);
+    const QStringList render{"render",  "Internal - ZQ Smart", "-o", "-", "--screen", "4",
+                             "--select"};
+    const Run byName = Zqtheme(render + QStringList{name});
+    const Run byNumber = Zqtheme(render + QStringList{QString::number(role)});
+    const Run unselected = Zqtheme(render.mid(0, render.size() - 1));
+    QCOMPARE(byName.exitCode, 0);
+    QVERIFY(!byName.out.isEmpty());
+    QCOMPARE(byName.out, byNumber.out);
+    QVERIFY(byName.out != unselected.out);
+}
+
 void TestCliAdvice::renderViews_data()
 {
     QTest::addColumn<QStringList>("options");
@@ -456,8 +525,19 @@ void TestCliAdvice::refusals_data()
         << QStringList{"suggest", smart, "0", "--device"} << 2
         << QByteArray("zqtheme: option \"--device\" does not apply to this command");
     QTest::newRow("unnamed role") << QStringList{"suggest", smart, "18"} << 2
-                                  << QByteArray("zqtheme: ROLE must be a number from 0 to 17 or a "
-                                                "role's name, not \"18\"");
+                                  << QByteArray("zqtheme: ROLE must be a number from 0 to 17, a "
+                                                "role's name or a check row's label, not \"18\"");
+    QTest::newRow("a check row names two roles")
+        << QStringList{"suggest", smart, "Main background - Normal foreground"} << 2
+        << QByteArray("zqtheme: ROLE \"Main background - Normal foreground\" names 2 roles "
+                      "(Background, General Foreground Text); give one of them");
+    QTest::newRow("a doubled ampersand is no name")
+        << QStringList{"suggest", smart, "Setpoint, Icons && Frames"} << 2
+        << QByteArray("not \"Setpoint, Icons && Frames\"");
+    QTest::newRow("render selects no such role")
+        << QStringList{"render", smart, "-o", "x.png", "--select", "Sky"} << 2
+        << QByteArray("zqtheme: --select must be a number from 0 to 17, a role's name or a check "
+                      "row's label, not \"Sky\"");
     QTest::newRow("no such role name")
         << QStringList{"suggest", smart, "Sky"} << 2 << QByteArray("not \"Sky\"");
     QTest::newRow("suggest without a role")

@@ -109,6 +109,10 @@ ProgramRun Zqtheme(const QStringList& arguments, const ZqthemeSetup& setup)
                                   setup.shellSettings + QStringLiteral("; exec \"$0\" \"$@\""),
                                   program} +
                           arguments);
+    if (setup.input) {
+        process.write(*setup.input);
+        process.closeWriteChannel();
+    }
     if (!process.waitForFinished(30000)) {
         process.kill();
         process.waitForFinished();

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 
 // Helpers every test executable shares: files in and out, a folder of its own for a test case,
 // theme lines of a chosen shape, and the form of a failed zqtheme run.
@@ -87,6 +88,12 @@ struct ZqthemeSetup
         shellSettings = settings;
         return *this;
     }
+    // These bytes on standard input, which then ends; without them it is left open and empty.
+    ZqthemeSetup& WithInput(const QByteArray& bytes)
+    {
+        input = bytes;
+        return *this;
+    }
     // Another zqtheme, such as an installed one, instead of the one of this build.
     ZqthemeSetup& Program(const QString& path)
     {
@@ -99,6 +106,7 @@ struct ZqthemeSetup
     QString standardOutputFile;
     QString shellSettings;
     QString program;
+    std::optional<QByteArray> input;
 };
 
 // One run of zqtheme with the arguments, as every zqtheme test runs it.

@@ -6,6 +6,7 @@
 #include "model/ThemeFile.h"
 #include "support/StatusLog.h"
 
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +21,8 @@ private slots:
     void cleanup();
     void checkRunsPerCommand_data();
     void checkRunsPerCommand();
+    void checkRunsPerThemeChange_data();
+    void checkRunsPerThemeChange();
     void runStoresTheDocumentsFlag();
 
 private:
@@ -70,6 +73,46 @@ void TestCheckRuns::checkRunsPerCommand()
     const QByteArray written =
         TestHelpers::ReadBytes(m_dir->filePath(QStringLiteral("log/StatusLog.txt")));
     QCOMPARE(written.count("Colour Distance Checks\r\n"), runs);
+}
+
+void TestCheckRuns::checkRunsPerThemeChange_data()
+{
+    QTest::addColumn<QStringList>("steps"); // the last one is counted
+    QTest::newRow("Fix All") << QStringList{"fix"};
+    QTest::newRow("its Undo") << QStringList{"fix", "undo"};
+    QTest::newRow("its Redo") << QStringList{"fix", "undo", "redo"};
+}
+
+// Each step of a theme change, however many roles it sets, runs the checks once.
+void TestCheckRuns::checkRunsPerThemeChange()
+{
+    QFETCH(QStringList, steps);
+    m_dir = TestHelpers::FolderWithOwnSettings();
+    QVERIFY(m_dir);
+    QVERIFY(OpenDesigner());
+    const int warningBackground = RoleIndex(ColourRole::WarningBackground);
+    Select(warningBackground);
+    Pick(QColor(255, 255, 255));
+    QVERIFY(m_view->FixAllButton()->isEnabled());
+
+    StatusLog& log = StatusLog::Global();
+    log.StartIn(m_dir->filePath(QStringLiteral("log")));
+    log.SetTimestamp(false);
+    for (const QString& step : steps) {
+        log.SetEnabled(&step == &steps.last());
+        if (step == QLatin1String("fix"))
+            QTest::mouseClick(m_view->FixAllButton(), Qt::LeftButton);
+        else if (step == QLatin1String("undo"))
+            m_view->OnEditUndo();
+        else
+            m_view->OnEditRedo();
+    }
+    log.SetEnabled(false);
+    QVERIFY(m_document->UndoCount() + m_document->RedoCount() == 2);
+
+    const QByteArray written =
+        TestHelpers::ReadBytes(m_dir->filePath(QStringLiteral("log/StatusLog.txt")));
+    QCOMPARE(written.count("Colour Distance Checks\r\n"), 1);
 }
 
 void TestCheckRuns::runStoresTheDocumentsFlag()

@@ -59,6 +59,15 @@ QString Field(const QString& line, int number)
     return line.split(QLatin1Char(',')).value(number - 1);
 }
 
+// A theme with several named roles changed, and roles 18 to 20 changed too.
+ThemeColours ChangedTheme(const ThemeColours& from)
+{
+    ThemeColours changed = from;
+    for (int role : {0, 2, 9, 17, 18, 19, 20})
+        changed[role] = 0x010101u * ColourValue(role + 1);
+    return changed;
+}
+
 } // namespace
 
 class TestDocument : public QObject
@@ -80,6 +89,10 @@ private slots:
     void undoRedoLeaveModifiedFlagAlone();
     void setColourRefusesUnnamedRoles();
     void undoRestoresChangedRoleWhateverWasSelected();
+    void themeChangeIsOneStep_data();
+    void themeChangeIsOneStep();
+    void themeChangeOfEqualColoursRecordsNothing();
+    void themeChangeIsAnnouncedOnce();
 
     void enableRules_data();
     void enableRules();
@@ -115,6 +128,8 @@ private slots:
     void loadingBuiltInClearsHistory_data();
     void loadingBuiltInClearsHistory();
     void defaultThemeAfterDeletionKeepsFileState();
+    void newThemeOpensUnsaved_data();
+    void newThemeOpensUnsaved();
 
     void updateLeavesOutView_data();
     void updateLeavesOutView();
@@ -384,6 +399,88 @@ void TestDocument::undoRestoresChangedRoleWhateverWasSelected()
     m_doc->Redo();
     QCOMPARE(m_doc->EditedColours()[4], 0x010203u);
     QCOMPARE(m_doc->SelectedRole(), 4);
+}
+
+// Each step: "change" applies ChangedTheme as one theme change, "set N" colour N to role 5,
+// "undo", "redo". The theme is "ZQ Smart" with role 5 selected.
+void TestDocument::themeChangeIsOneStep_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("undoCount");
+    QTest::addColumn<int>("redoCount");
+
+    QTest::newRow("change") << QStringList{"change"} << true << 1 << 0;
+    QTest::newRow("one undo takes back every role")
+        << QStringList{"change", "undo"} << false << 0 << 1;
+    QTest::newRow("redo applies every role again")
+        << QStringList{"change", "undo", "redo"} << true << 1 << 0;
+    QTest::newRow("a colour change after it is undone on its own")
+        << QStringList{"change", "set 7", "undo"} << true << 1 << 1;
+    QTest::newRow("a change after an undo empties redo")
+        << QStringList{"set 7", "undo", "change"} << true << 1 << 0;
+    QTest::newRow("undo after a colour change reaches before both")
+        << QStringList{"set 7", "change", "undo", "undo"} << false << 0 << 2;
+}
+
+void TestDocument::themeChangeIsOneStep()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, changed);
+    QFETCH(int, undoCount);
+    QFETCH(int, redoCount);
+
+    const ThemeColours smart = m_doc->EditedColours();
+    const ThemeColours theme = ChangedTheme(smart);
+    m_doc->SetSelectedRole(5);
+    for (const QString& step : steps) {
+        if (step == QLatin1String("change")) {
+            QVERIFY(m_doc->SetColours(theme));
+        } else if (step.startsWith(QLatin1String("set"))) {
+            QVERIFY(m_doc->SetColour(5, step.mid(4).toUInt()));
+        } else {
+            step == QLatin1String("undo") ? m_doc->Undo() : m_doc->Redo();
+        }
+    }
+
+    ThemeColours expected = changed ? theme : smart;
+    // Roles 18 to 20 are carried along, never changed by a theme change.
+    std::copy(smart.begin() + NamedRoleCount, smart.end(), expected.begin() + NamedRoleCount);
+    QCOMPARE(m_doc->EditedColours(), expected);
+    QCOMPARE(m_doc->UndoCount(), undoCount);
+    QCOMPARE(m_doc->RedoCount(), redoCount);
+    // The change keeps the selection it was made under, through undo and redo.
+    QCOMPARE(m_doc->SelectedRole(), 5);
+}
+
+void TestDocument::themeChangeOfEqualColoursRecordsNothing()
+{
+    m_doc->SetSelectedRole(5);
+    QVERIFY(m_doc->SetColour(5, 7));
+    m_doc->Undo();
+    ThemeColours same = m_doc->EditedColours();
+    // Only the named roles count: a theme that differs in roles 18 to 20 alone is the same.
+    same[18] ^= 0xFFu;
+    QVERIFY(!m_doc->SetColours(same));
+    QCOMPARE(m_doc->UndoCount(), 0);
+    QCOMPARE(m_doc->RedoCount(), 1);
+    QCOMPARE(m_doc->EditedColours(), m_doc->Table()[0].colours);
+}
+
+// One change of the edited colours for the whole theme, on apply, undo and redo alike, and the
+// designer view updated once by each undo and redo.
+void TestDocument::themeChangeIsAnnouncedOnce()
+{
+    QSignalSpy changes(m_doc.get(), &Doc::EditedColoursChanged);
+    QVERIFY(m_doc->SetColours(ChangedTheme(m_doc->EditedColours())));
+    QCOMPARE(changes.count(), 1);
+    m_doc->Undo();
+    QCOMPARE(changes.count(), 2);
+    m_doc->Redo();
+    QCOMPARE(changes.count(), 3);
+    QCOMPARE(m_updates, (QList<View>{View::ThemeList, View::ThemeList}));
+    // Like a colour change, a theme change leaves the modified flag to the view.
+    QVERIFY(!m_doc->IsModified());
 }
 
 void TestDocument::enableRules_data()
@@ -1017,6 +1114,83 @@ void TestDocument::defaultThemeAfterDeletionKeepsFileState()
     QCOMPARE(m_doc->SelectedRole(), 5);
     QVERIFY(m_updates.isEmpty()); // the main frame updates every view itself
     QVERIFY(m_prompts->asked.isEmpty());
+}
+
+// A made theme replaces the edited one after the usual save question; where the question stops
+// the pending action, nothing changes.
+void TestDocument::newThemeOpensUnsaved_data()
+{
+    QTest::addColumn<QString>("theme"); // "built-in", "modified built-in" or "modified file"
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<bool>("breakSave");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<bool>("opens");
+
+    const QString askFile = QStringLiteral("ask|ZQTesselThemeDesigner|Save changes to Reef.thm?");
+    QTest::newRow("unmodified: no question")
+        << "built-in" << QList<bool>{} << false << QStringList{} << true;
+    QTest::newRow("modified built-in, no")
+        << "modified built-in" << QList<bool>{false} << false << QStringList{AskSaveTheme} << true;
+    QTest::newRow("modified built-in, yes, save as cancelled")
+        << "modified built-in" << QList<bool>{true} << false
+        << QStringList{AskSaveTheme, QStringLiteral("save|Save As")} << true;
+    QTest::newRow("modified file, yes, saved")
+        << "modified file" << QList<bool>{true} << false << QStringList{askFile} << true;
+    QTest::newRow("modified file, yes, save fails: stays")
+        << "modified file" << QList<bool>{true} << true << QStringList{askFile} << false;
+}
+
+void TestDocument::newThemeOpensUnsaved()
+{
+    QFETCH(QString, theme);
+    QFETCH(QList<bool>, answers);
+    QFETCH(bool, breakSave);
+    QFETCH(QStringList, asked);
+    QFETCH(bool, opens);
+
+    QString path;
+    if (theme == QLatin1String("modified file")) {
+        path = OpenModifiedFileTheme();
+        QVERIFY(!path.isEmpty());
+    } else if (theme == QLatin1String("modified built-in")) {
+        m_doc->SetSelectedRole(2);
+        QVERIFY(m_doc->SetColour(2, 0x000102));
+        m_doc->SetModifiedFlag(true);
+    }
+    if (breakSave) {
+        // A directory in the file's place cannot be replaced by the new line.
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("Reef.thm")));
+    }
+    m_prompts->answers = answers;
+    const ThemeColours before = m_doc->EditedColours();
+    const QString titleBefore = m_doc->Title();
+    QSignalSpy initial(m_doc.get(), &Doc::InitialUpdateRequested);
+
+    const ThemeColours made = Colours(0x300);
+    QCOMPARE(m_doc->OpenNewTheme(made, QStringLiteral("New Theme")), opens);
+    QCOMPARE(m_prompts->asked.mid(0, asked.size()), asked);
+    if (!opens) {
+        QCOMPARE(m_doc->EditedColours(), before);
+        QCOMPARE(m_doc->Title(), titleBefore);
+        QCOMPARE(m_doc->PathName(), path);
+        QVERIFY(m_doc->IsModified());
+        QCOMPARE(initial.count(), 0);
+        return;
+    }
+    QCOMPARE(m_doc->EditedColours(), made);
+    QCOMPARE(m_doc->Title(), QStringLiteral("New Theme"));
+    QCOMPARE(m_doc->ThemeName(), QStringLiteral("New Theme"));
+    QVERIFY(m_doc->PathName().isEmpty());
+    QVERIFY(m_doc->IsModified());
+    QVERIFY(!m_doc->IsBuiltInLoaded());
+    QCOMPARE(m_doc->SelectedRole(), -1);
+    QCOMPARE(m_doc->UndoCount(), 0);
+    QCOMPARE(m_doc->RedoCount(), 0);
+    // Until the views' checks have judged it, the theme cannot be saved.
+    QVERIFY(!m_doc->IsThemeValid());
+    QCOMPARE(m_updates.last(), View::ThemeList);
+    QCOMPARE(initial.count(), 1);
 }
 
 void TestDocument::updateLeavesOutView_data()

@@ -96,6 +96,9 @@ void TestLayers::plantedFaultFails_data()
     QTest::newRow("zqtheme reaching Qt Widgets")
         << "cli/main.cpp" << QByteArray("#include <QtWidgets/QApplication>")
         << QByteArray("zqtheme includes the Qt Widgets header <QtWidgets/QApplication>");
+    QTest::newRow("a command of zqtheme reaching Qt Widgets")
+        << "cli/CheckCommand.cpp" << QByteArray("#include <QMessageBox>")
+        << QByteArray("zq_cli includes the Qt Widgets header <QMessageBox>");
 }
 
 void TestLayers::plantedFaultFails()
