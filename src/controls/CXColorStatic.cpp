@@ -1,16 +1,12 @@
 #include "controls/CXColorStatic.h"
 
-#include "controls/KeepLatest.h"
+#include "controls/FocusRing.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
-
-#include <algorithm>
-#include <iterator>
 
 namespace {
 
@@ -52,9 +48,7 @@ QAccessibleInterface* ColorStaticAccessibleFactory(const QString& className, QOb
 
 } // namespace
 
-CXColorStatic::CXColorStatic(QWidget* parent)
-    : QLabel(parent), m_textColour(palette().color(QPalette::ButtonText)),
-      m_backgroundColour(palette().color(QPalette::Button)), m_font(font())
+CXColorStatic::CXColorStatic(QWidget* parent) : QLabel(parent), m_font(font())
 {
     static const bool accessibleFactoryInstalled =
         (QAccessible::installFactory(ColorStaticAccessibleFactory), true);
@@ -88,6 +82,16 @@ void CXColorStatic::SetBackgroundColour(const QColor& colour)
         return;
     m_backgroundColour = colour;
     update();
+}
+
+QColor CXColorStatic::TextColour() const
+{
+    return m_textColour.isValid() ? m_textColour : palette().color(QPalette::ButtonText);
+}
+
+QColor CXColorStatic::BackgroundColour() const
+{
+    return m_backgroundColour.isValid() ? m_backgroundColour : palette().color(QPalette::Button);
 }
 
 void CXColorStatic::SetBold(bool bold, bool repaint)
@@ -130,66 +134,16 @@ void CXColorStatic::SetNotify(bool notify)
     setFocusPolicy(notify ? Qt::StrongFocus : Qt::NoFocus);
 }
 
-// A form holds dozens of these controls and repaints them all whenever one colour changes; laying
-// out their texts costs far more than copying a picture. The picture is drawn again only when
-// something it is drawn from has changed. On a background that is not opaque the control shows
-// what lies beneath it, so it is drawn in place.
 void CXColorStatic::paintEvent(QPaintEvent*)
 {
-    if (m_backgroundColour.alpha() != 255) {
-        QPainter painter(this);
-        Draw(painter);
-        return;
-    }
-    constexpr std::size_t KeptPictures = 2;
-    const Look look = CurrentLook();
-    auto kept = std::find_if(m_pictures.begin(), m_pictures.end(),
-                             [&look](const Picture& picture) { return picture.look == look; });
-    if (kept == m_pictures.end()) {
-        QPixmap pixmap((QSizeF(size()) * look.pixelRatio).toSize());
-        pixmap.setDevicePixelRatio(look.pixelRatio);
-        QPainter artwork(&pixmap);
-        // As a painter on the control itself starts.
-        artwork.setPen(palette().color(foregroundRole()));
-        artwork.setBackground(palette().brush(backgroundRole()));
-        artwork.setFont(font());
-        artwork.setLayoutDirection(layoutDirection());
-        Draw(artwork);
-        artwork.end();
-        Keep(m_pictures, Picture{look, pixmap}, KeptPictures);
-        kept = std::prev(m_pictures.end());
-    }
     QPainter painter(this);
-    painter.drawPixmap(0, 0, kept->pixmap);
-}
-
-CXColorStatic::Look CXColorStatic::CurrentLook() const
-{
-    return Look{size(),
-                devicePixelRatioF(),
-                text(),
-                m_textColour,
-                m_backgroundColour,
-                m_font,
-                font(),
-                int(alignment()),
-                m_textOffset,
-                m_icon.cacheKey(),
-                contentsRect(),
-                frameStyle(),
-                lineWidth(),
-                midLineWidth(),
-                palette().cacheKey(),
-                style(),
-                isEnabled(),
-                isActiveWindow(),
-                hasFocus(),
-                layoutDirection()};
+    Draw(painter);
 }
 
 void CXColorStatic::Draw(QPainter& painter)
 {
-    painter.fillRect(rect(), m_backgroundColour);
+    const QColor background = BackgroundColour();
+    painter.fillRect(rect(), background);
 
     if (!m_icon.isNull()) {
         const int extent = style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, this);
@@ -203,18 +157,13 @@ void CXColorStatic::Draw(QPainter& painter)
                               ? int(horizontal | Qt::AlignVCenter | Qt::TextSingleLine)
                               : int(horizontal | Qt::AlignTop | Qt::TextWordWrap);
         painter.setFont(m_font);
-        painter.setPen(m_textColour);
+        painter.setPen(TextColour());
         painter.drawText(textRect, flags, text());
     }
     drawFrame(&painter);
 
-    if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = contentsRect().adjusted(1, 1, -1, -1);
-        option.backgroundColor = m_backgroundColour;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-    }
+    if (hasFocus())
+        DrawFocusRing(painter, rect(), palette().color(QPalette::Window));
 }
 
 void CXColorStatic::mousePressEvent(QMouseEvent* event)

@@ -4,10 +4,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QLabel>
-#include <QPixmap>
 #include <QPoint>
-
-#include <deque>
 
 // A static text (or icon) painted in its own text colour, background colour and font. The text
 // is one line centred vertically when the alignment holds Qt::AlignVCenter, and otherwise wraps
@@ -23,10 +20,11 @@ public:
     // The text, which is also the name a screen reader gives the control.
     void SetText(const QString& text);
 
+    // An invalid colour, as at the start, follows the palette's button text or button colour.
     void SetTextColour(const QColor& colour);
-    QColor TextColour() const { return m_textColour; }
+    QColor TextColour() const;
     void SetBackgroundColour(const QColor& colour);
-    QColor BackgroundColour() const { return m_backgroundColour; }
+    QColor BackgroundColour() const;
 
     // Rebuilds the font from the control's own font with weight 700 (bold) or 400.
     void SetBold(bool bold, bool repaint = true);
@@ -55,34 +53,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // Everything the picture of the control is drawn from.
-    struct Look
-    {
-        QSize size;
-        qreal pixelRatio = 1.0;
-        QString text;
-        QColor textColour;
-        QColor backgroundColour;
-        QFont font;
-        QFont ownFont;
-        int alignment = 0;
-        QPoint textOffset;
-        qint64 icon = 0;
-        QRect contents;
-        int frameStyle = 0;
-        int lineWidth = 0;
-        int midLineWidth = 0;
-        qint64 palette = 0;
-        const QStyle* style = nullptr;
-        bool enabled = false;
-        bool active = false;
-        bool focus = false;
-        Qt::LayoutDirection direction = Qt::LeftToRight;
-
-        bool operator==(const Look&) const = default;
-    };
-
-    Look CurrentLook() const;
     void Draw(QPainter& painter);
 
     QColor m_textColour;
@@ -94,13 +64,4 @@ private:
     QPoint m_textOffset;
     QIcon m_icon;
     bool m_notify = false;
-    // The control's last pictures and what each was drawn from.
-    struct Picture
-    {
-        Look look;
-        QPixmap pixmap;
-    };
-    // A role's label turns marked and back as the checks flip, so the last two looks are kept;
-    // the older goes first.
-    std::deque<Picture> m_pictures;
 };

@@ -117,21 +117,10 @@ CBannerPicture::CBannerPicture(QWidget* parent) : QWidget(parent)
         tr("1 Design your theme, 2 Generate upload file, 3 Upload using ZQ Uplinker"));
 }
 
-// The artwork is drawn once per size and pixel ratio and then only copied: at the screen's own
-// pixel ratio it stays as sharp as drawing it every time.
 void CBannerPicture::paintEvent(QPaintEvent*)
 {
-    const qreal ratio = devicePixelRatioF();
-    if (m_cache.isNull() || m_cache.deviceIndependentSize() != QSizeF(size()) ||
-        m_cache.devicePixelRatio() != ratio) {
-        m_cache = QPixmap((QSizeF(size()) * ratio).toSize());
-        m_cache.setDevicePixelRatio(ratio);
-        m_cache.fill(Qt::transparent);
-        QPainter artwork(&m_cache);
-        DrawBanner(artwork, rect());
-    }
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_cache);
+    DrawBanner(painter, rect());
 }
 
 void DrawBanner(QPainter& painter, const QRectF& target)

@@ -1,16 +1,13 @@
 #include "designer/CColourBar.h"
 
-#include "designer/KeptPictures.h"
-#include "designer/KeptPushButton.h"
+#include "controls/FocusRing.h"
+#include "designer/FocusGroup.h"
 
 #include <QAbstractButton>
 #include <QColorDialog>
 #include <QGridLayout>
-#include <QImage>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 namespace {
 
@@ -68,15 +65,14 @@ public:
     ColourSwatch(const NamedColour& colour, QWidget* parent)
         : QAbstractButton(parent), m_colour(colour.colour)
     {
-        setFocusPolicy(Qt::StrongFocus);
         const QString name = CColourBar::tr(colour.name);
         setToolTip(name);
         setAccessibleName(name);
         setAccessibleDescription(m_colour.name(QColor::HexRgb));
         setCheckable(true);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        // The swatch paints the form's background around its colour itself, so that its picture
-        // is opaque and copied rather than blended.
+        // The swatch paints the form's background around its colour itself, so that repainting
+        // it leaves the form beneath alone.
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
@@ -84,69 +80,43 @@ public:
     QSize sizeHint() const override { return QSize(24, 18); }
 
 protected:
-    // The form is repainted whole on every pick, all forty swatches with it. Enabled and without
-    // the focus frame, a swatch is drawn in opaque colours without antialiasing, so that a kept
-    // picture of it, copied at a whole-pixel offset, gives the very pixels of a new drawing.
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        const Look look{size(), isChecked(), palette().color(QPalette::Dark),
-                        palette().color(QPalette::Highlight), palette().color(QPalette::Window)};
-        const bool keepable = isEnabled() && !hasFocus() && devicePixelRatio() == 1.0 &&
-                              m_colour.alpha() == 255 && look.frame.alpha() == 255 &&
-                              look.highlight.alpha() == 255 && look.background.alpha() == 255 &&
-                              CopiesExactly(painter);
-        if (!keepable) {
-            painter.fillRect(rect(), palette().brush(QPalette::Window));
-            Draw(painter);
-            return;
-        }
-        if (m_picture.isNull() || look != m_pictureLook) {
-            m_picture = QImage(size(), QImage::Format_RGB32);
-            m_picture.fill(look.background);
-            QPainter artwork(&m_picture);
-            Draw(artwork);
-            m_pictureLook = look;
-        }
-        painter.drawImage(0, 0, m_picture);
+        painter.fillRect(rect(), palette().brush(QPalette::Window));
+        Draw(painter);
     }
 
 private:
-    struct Look
-    {
-        QSize size;
-        bool checked = false;
-        QColor frame;
-        QColor highlight;
-        QColor background;
-
-        bool operator==(const Look&) const = default;
-    };
-
     void Draw(QPainter& painter)
     {
         if (!isEnabled())
             painter.setOpacity(0.35);
-        const QRect well = rect().adjusted(3, 3, -3, -3);
+        // From the edge inwards: a pixel of the form's background, so that the focus ring never
+        // touches what lies beside the swatch; the focus ring; the current colour's frame; a gap
+        // of the form's background; and the colour in its thin frame. The focus ring and the
+        // frame never share a pixel.
+        constexpr int Margin = 1;
+        constexpr int FrameWidth = 2;
+        constexpr int Gap = 1;
+        const int frameAt = Margin + FocusRingWidth;
+        const int wellAt = frameAt + FrameWidth + Gap;
+        const QRect well = rect().adjusted(wellAt, wellAt, -wellAt, -wellAt);
         painter.fillRect(well, m_colour);
         painter.setPen(palette().color(QPalette::Dark));
         painter.drawRect(well.adjusted(0, 0, -1, -1));
         if (isChecked()) {
-            painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-            painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+            const qreal middle = frameAt + FrameWidth / 2.0;
+            painter.setPen(QPen(palette().color(QPalette::Highlight), FrameWidth));
+            painter.drawRect(QRectF(rect()).adjusted(middle, middle, -middle, -middle));
         }
         if (hasFocus()) {
-            QStyleOptionFocusRect option;
-            option.initFrom(this);
-            option.rect = rect();
-            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+            DrawFocusRing(painter, rect().adjusted(Margin, Margin, -Margin, -Margin),
+                          palette().color(QPalette::Window));
         }
     }
 
     QColor m_colour;
-    // The last picture of the swatch and what it was drawn from.
-    QImage m_picture;
-    Look m_pictureLook;
 };
 
 QColor AskWithColourDialog(const QColor& initial, QWidget* parent)
@@ -169,9 +139,13 @@ CColourBar::CColourBar(QWidget* parent) : QWidget(parent), m_dialog(AskWithColou
         grid->addWidget(swatch, i / Columns, i % Columns);
         m_swatches << swatch;
     }
-    m_more = new KeptPushButton(tr("More Colours..."), this);
+    m_more = new QPushButton(tr("More Colours..."), this);
     connect(m_more, &QPushButton::clicked, this, &CColourBar::OpenMoreColours);
     grid->addWidget(m_more, int(colours.size() + Columns - 1) / Columns, 0, 1, Columns);
+    m_swatchKeys = new FocusGroup({m_swatches.begin(), m_swatches.end()}, Columns,
+                                  FocusGroup::Clicks::TakeFocus, this);
+    connect(m_swatchKeys, &FocusGroup::Activated, this,
+            [this](int index) { m_swatches[index]->click(); });
     SetCurrentColour(m_current);
     setAccessibleName(tr("Colours"));
 }
@@ -179,8 +153,13 @@ CColourBar::CColourBar(QWidget* parent) : QWidget(parent), m_dialog(AskWithColou
 void CColourBar::SetCurrentColour(const QColor& colour)
 {
     m_current = colour;
-    for (QAbstractButton* swatch : std::as_const(m_swatches))
-        swatch->setChecked(static_cast<ColourSwatch*>(swatch)->Colour() == colour);
+    for (int i = 0; i < m_swatches.size(); ++i) {
+        const bool current = static_cast<ColourSwatch*>(m_swatches[i])->Colour() == colour;
+        m_swatches[i]->setChecked(current);
+        // Tab comes back to the current colour.
+        if (current)
+            m_swatchKeys->SetCurrent(i);
+    }
 }
 
 void CColourBar::SetColourDialog(ColourDialog dialog)

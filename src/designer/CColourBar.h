@@ -7,6 +7,7 @@
 #include <functional>
 #include <span>
 
+class FocusGroup;
 class QAbstractButton;
 class QPushButton;
 
@@ -50,6 +51,8 @@ private:
 
     QColor m_current{255, 0, 0};
     QList<QAbstractButton*> m_swatches;
+    // The swatches are one Tab stop, moved through by the arrow keys.
+    FocusGroup* m_swatchKeys = nullptr;
     QPushButton* m_more = nullptr;
     ColourDialog m_dialog;
 };

@@ -5,14 +5,13 @@
 #include "advice/ThemeFix.h"
 #include "controls/CXColorStatic.h"
 #include "controls/DialogUnits.h"
+#include "controls/FocusRing.h"
 #include "designer/CBannerPicture.h"
 #include "designer/CColourBar.h"
 #include "designer/DisplayDialog.h"
 #include "designer/DocumentChecks.h"
-#include "designer/KeptItemDelegate.h"
-#include "designer/KeptLabel.h"
-#include "designer/KeptPushButton.h"
-#include "designer/KeptScrollBar.h"
+#include "designer/EntryListWidget.h"
+#include "designer/FocusGroup.h"
 #include "designer/NewFromColoursDialog.h"
 #include "designer/PreviewAsChoice.h"
 #include "preview/ScreenColours.h"
@@ -23,6 +22,8 @@
 #include <QPushButton>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace {
 
 const QString RejectedMark = QStringLiteral(" !!!");
@@ -30,7 +31,6 @@ constexpr int FormFontPoints = 8;
 constexpr int NoticeTitlePoints = 14;
 constexpr int NoticeBodyPoints = 8;
 const QColor MarkedLabelColour(255, 0, 0);
-const QColor PlainLabelColour(0, 0, 0);
 const QColor NoticeColour(255, 0, 0);
 
 // Where the controls of the form lie, in dialog units.
@@ -68,15 +68,14 @@ QString MeaningfulSuggestionText(const ReadableSuggestion* known, int role)
 // The role an entry of the Readability list selects.
 constexpr int FindingRoleData = Qt::UserRole;
 
-QListWidgetItem* NewEntryItem(const ReadabilityEntry& entry)
+void ShowEntry(QListWidgetItem& item, const ReadabilityEntry& entry)
 {
-    auto* item = new QListWidgetItem(entry.text);
-    item->setToolTip(entry.text);
-    if (entry.role >= 0)
-        item->setData(FindingRoleData, entry.role);
-    else
-        item->setFlags(Qt::ItemIsEnabled); // nothing to select: the entry is there to be read
-    return item;
+    static const Qt::ItemFlags SelectableFlags = QListWidgetItem().flags();
+    item.setText(entry.text);
+    item.setToolTip(entry.text);
+    item.setData(FindingRoleData, entry.role >= 0 ? QVariant(entry.role) : QVariant());
+    // An entry without a role has nothing to select: it is there to be read.
+    item.setFlags(entry.role >= 0 ? SelectableFlags : Qt::ItemIsEnabled);
 }
 
 bool Shows(const QListWidgetItem& item, const ReadabilityEntry& entry)
@@ -168,6 +167,8 @@ void CZQTesselThemeDesignerView::CreateControls()
         chip->setGeometry(ChipRect(role));
         chip->setFrameShape(QFrame::Box);
         chip->SetNotify(true);
+        // The role's one Tab stop is its label.
+        chip->setFocusPolicy(Qt::NoFocus);
         chip->setAccessibleName(tr("%1 colour").arg(m_roleNames[role]));
         connect(chip, &CXColorStatic::Clicked, this, [this, role] { OnRoleClicked(role); });
         m_chips[role] = chip;
@@ -178,15 +179,21 @@ void CZQTesselThemeDesignerView::CreateControls()
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->SetNotify(true);
         label->SetText(m_roleNames[role]);
-        label->SetTextColour(PlainLabelColour);
+        // The name keeps clear of the focus ring on both sides, and fits within what is left.
+        label->setContentsMargins(FocusRingWidth + 1, 0, FocusRingWidth + 1, 0);
         connect(label, &CXColorStatic::Clicked, this, [this, role] { OnRoleClicked(role); });
         m_labels[role] = label;
     }
+    m_roleKeys =
+        new FocusGroup({m_labels.begin(), m_labels.end()}, 1, FocusGroup::Clicks::TakeFocus, this);
+    connect(m_roleKeys, &FocusGroup::Activated, this, &CZQTesselThemeDesignerView::OnRoleClicked);
     // The pane hands the keyboard focus to its first control, as a form does: moving to the
     // pane with F6 then lands where Space and a screen reader can act.
-    setFocusProxy(m_chips[0]);
+    setFocusProxy(m_roleKeys->CurrentWidget());
+    connect(m_roleKeys, &FocusGroup::CurrentChanged, this,
+            [this] { setFocusProxy(m_roleKeys->CurrentWidget()); });
 
-    m_caption = new KeptLabel(m_form);
+    m_caption = new QLabel(m_form);
     m_caption->setObjectName(QStringLiteral("caption"));
     m_caption->setGeometry(CaptionRect);
     m_caption->setAlignment(Qt::AlignCenter);
@@ -206,7 +213,7 @@ void CZQTesselThemeDesignerView::CreateControls()
     m_noticeText->setGeometry(NoticeTextRect);
     m_noticeText->hide();
 
-    m_suggest = new KeptPushButton(tr("Suggest"), m_form);
+    m_suggest = new QPushButton(tr("Suggest"), m_form);
     m_suggest->setObjectName(QStringLiteral("suggest"));
     m_suggest->setGeometry(SuggestRect);
     m_suggest->setEnabled(false);
@@ -218,7 +225,7 @@ void CZQTesselThemeDesignerView::CreateControls()
     m_fixAll->setAccessibleName(tr("Fix All"));
     connect(m_fixAll, &QPushButton::clicked, this, &CZQTesselThemeDesignerView::ApplyFixAll);
 
-    auto* previewAsLabel = new KeptLabel(tr("Preview as"), m_form);
+    auto* previewAsLabel = new QLabel(tr("Preview as"), m_form);
     previewAsLabel->setGeometry(PreviewAsLabelRect);
     m_previewAs = new PreviewAsChoice(m_form);
     m_previewAs->setObjectName(QStringLiteral("previewAs"));
@@ -227,7 +234,7 @@ void CZQTesselThemeDesignerView::CreateControls()
     connect(m_previewAs, &PreviewAsChoice::LookChosen, this,
             &CZQTesselThemeDesignerView::RedrawPreviews);
 
-    m_displayButton = new KeptPushButton(tr("Display..."), m_form);
+    m_displayButton = new QPushButton(tr("Display..."), m_form);
     m_displayButton->setObjectName(QStringLiteral("display"));
     m_displayButton->setGeometry(DisplayButtonRect);
     m_displayButton->setAccessibleName(tr("Display"));
@@ -244,16 +251,18 @@ void CZQTesselThemeDesignerView::CreateControls()
     connect(m_newFromColours, &QPushButton::clicked, this,
             &CZQTesselThemeDesignerView::NewFromColours);
 
-    auto* readabilityLabel = new KeptLabel(tr("Readability"), m_form);
+    auto* readabilityLabel = new QLabel(tr("Readability"), m_form);
     readabilityLabel->setGeometry(ReadabilityLabelRect);
-    m_readability = new QListWidget(m_form);
+    m_readability = new EntryListWidget(m_form);
     m_readability->setObjectName(QStringLiteral("readability"));
     m_readability->setAccessibleName(tr("Readability"));
     m_readability->setGeometry(ReadabilityRect);
-    m_readability->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_readability->setItemDelegate(new KeptItemDelegate(m_readability));
-    m_readability->setHorizontalScrollBar(new KeptScrollBar(Qt::Horizontal, m_readability));
-    m_readability->setVerticalScrollBar(new KeptScrollBar(Qt::Vertical, m_readability));
+    // The entries wrap inside a width that never changes: with the vertical bar's room always
+    // kept, a pick that adds or removes an entry leaves the viewport and every other entry's
+    // layout alone, and no entry needs a horizontal bar.
+    m_readability->setWordWrap(true);
+    m_readability->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_readability->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     readabilityLabel->setBuddy(m_readability);
     connect(m_readability, &QListWidget::itemClicked, this,
             &CZQTesselThemeDesignerView::OnReadabilityClicked);
@@ -286,6 +295,11 @@ void CZQTesselThemeDesignerView::CreatePreviews()
                 &CZQTesselThemeDesignerView::OnThumbnailClicked);
         m_previews[screen + 1] = thumbnail;
     }
+    // A click on a thumbnail leaves the keyboard where it was working.
+    m_thumbnailKeys = new FocusGroup({m_previews.begin() + 1, m_previews.end()}, 1,
+                                     FocusGroup::Clicks::LeaveFocus, this);
+    connect(m_thumbnailKeys, &FocusGroup::Activated, this,
+            &CZQTesselThemeDesignerView::OnThumbnailClicked);
 }
 
 void CZQTesselThemeDesignerView::CreateColourBar()
@@ -298,6 +312,8 @@ void CZQTesselThemeDesignerView::CreateColourBar()
     m_colourBar->show();
     connect(m_colourBar, &CColourBar::ColourPicked, this,
             &CZQTesselThemeDesignerView::ApplyPickedColour);
+    // The thumbnails, in the right-hand column, come last after the palette.
+    m_thumbnailKeys->FollowInTabChain(m_colourBar->MoreColoursButton());
 }
 
 void CZQTesselThemeDesignerView::SetUpNotice()
@@ -321,6 +337,7 @@ void CZQTesselThemeDesignerView::SelectRole(int role)
     if (role < 0 || role >= NamedRoleCount)
         return;
     m_document.SetSelectedRole(role);
+    m_roleKeys->SetCurrent(role);
     SetCaption(m_roleNames[role]);
     if (m_colourBar) {
         m_colourBar->SetCurrentColour(ThemeColour(m_document.EditedColours()[role]));
@@ -345,6 +362,7 @@ void CZQTesselThemeDesignerView::RedrawLargePreview()
 {
     HandsetPreview* large = m_previews[0];
     large->SetScreen(m_largeScreen);
+    m_thumbnailKeys->SetCurrent(m_largeScreen);
     large->SetSelectedRole(m_document.SelectedRole());
     large->SetColours(PreviewColours());
 }
@@ -468,7 +486,8 @@ void CZQTesselThemeDesignerView::MarkRejectedRoles()
     for (int role = 0; role < NamedRoleCount; ++role) {
         const bool marked = names[role].contains(RejectedMark);
         CXColorStatic* label = m_labels[role];
-        label->SetTextColour(marked ? MarkedLabelColour : PlainLabelColour);
+        // An unmarked name is written in the palette's own text colour.
+        label->SetTextColour(marked ? MarkedLabelColour : QColor());
         label->SetBold(marked);
         // Fitted after the weight is set: a marked name is bold and wider.
         const bool cut =
@@ -592,26 +611,31 @@ void CZQTesselThemeDesignerView::ShowReadability()
 
     const std::vector<ReadabilityEntry> entries =
         ReadabilityEntries(report, meaning, AssessDaylight(colours, m_display), SpokenLocale());
-    if (ListShows(entries))
-        return;
-    m_readability->clear();
-    for (const ReadabilityEntry& entry : entries)
-        m_readability->addItem(NewEntryItem(entry));
+    ShowEntries(entries);
 }
 
-// Whether the list holds these entries already, as filling it anew would leave it: nothing
-// selected or current, and no entry under the pointer.
-bool CZQTesselThemeDesignerView::ListShows(const std::vector<ReadabilityEntry>& entries) const
+// Only the entries whose text or role changed are set, and the list grows or shrinks at its end:
+// an entry left as it was is not drawn again. A check run lets go of the entry chosen before, as
+// the entries it named may have moved.
+void CZQTesselThemeDesignerView::ShowEntries(const std::vector<ReadabilityEntry>& entries)
 {
-    if (m_readability->currentItem() || !m_readability->selectedItems().isEmpty() ||
-        m_readability->viewport()->underMouse() || m_readability->count() != int(entries.size())) {
-        return false;
+    const int count = int(entries.size());
+    for (int row = 0; row < std::min(count, m_readability->count()); ++row) {
+        QListWidgetItem& item = *m_readability->item(row);
+        if (!Shows(item, entries[row]))
+            ShowEntry(item, entries[row]);
     }
-    for (int row = 0; row < m_readability->count(); ++row) {
-        if (!Shows(*m_readability->item(row), entries[row]))
-            return false;
+    while (m_readability->count() > count)
+        delete m_readability->takeItem(m_readability->count() - 1);
+    for (int row = m_readability->count(); row < count; ++row) {
+        auto* item = new QListWidgetItem;
+        ShowEntry(*item, entries[row]);
+        m_readability->addItem(item);
     }
-    return true;
+    if (!m_readability->selectedItems().isEmpty())
+        m_readability->clearSelection();
+    if (m_readability->currentItem())
+        m_readability->setCurrentItem(nullptr);
 }
 
 DisplayDialog* CZQTesselThemeDesignerView::DisplayEditor() const
@@ -674,8 +698,10 @@ void CZQTesselThemeDesignerView::OnUpdate(CZQTesselThemeDesignerDoc::View leaveO
         RedrawThumbnail(slot);
     if (m_initialised) {
         const int role = m_document.SelectedRole();
-        if (role >= 0)
+        if (role >= 0) {
             m_colourBar->SetCurrentColour(ThemeColour(m_document.EditedColours()[role]));
+            m_roleKeys->SetCurrent(role);
+        }
         SetCaption(role >= 0 ? m_roleNames[role] : QString());
         m_colourBar->setEnabled(role >= 0);
     }

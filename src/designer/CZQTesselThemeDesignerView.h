@@ -26,6 +26,7 @@ class CBannerPicture;
 class CColourBar;
 class CXColorStatic;
 class DisplayDialog;
+class FocusGroup;
 class NewFromColoursDialog;
 class PreviewAsChoice;
 class QLabel;
@@ -142,7 +143,7 @@ private:
     // fix exists that helps it; a colour that loses its meaning is offered its fix until a search
     // has found none.
     void UpdateSuggestButton();
-    bool ListShows(const std::vector<ReadabilityEntry>& entries) const;
+    void ShowEntries(const std::vector<ReadabilityEntry>& entries);
     // The fixes of the selected role for the edited colours, each searched for once when needed.
     const ReadableSuggestion& ReadableFix(int role);
     const ReadableSuggestion& MeaningfulFix(int role);
@@ -157,6 +158,9 @@ private:
     CBannerPicture* m_banner = nullptr;
     std::array<CXColorStatic*, NamedRoleCount> m_chips{};
     std::array<CXColorStatic*, NamedRoleCount> m_labels{};
+    // The role labels and the thumbnails, each one Tab stop.
+    FocusGroup* m_roleKeys = nullptr;
+    FocusGroup* m_thumbnailKeys = nullptr;
     QLabel* m_caption = nullptr;
     CXColorStatic* m_noticeTitle = nullptr;
     CXColorStatic* m_noticeText = nullptr;

@@ -1,5 +1,6 @@
 #include "designer/HandsetPreview.h"
 
+#include "controls/FocusRing.h"
 #include "designer/PreviewAccessible.h"
 #include "designer/ScreenNames.h"
 #include "preview/RoleMarkers.h"
@@ -182,6 +183,8 @@ void HandsetPreview::paintEvent(QPaintEvent* event)
     painter.setClipping(false);
     for (const QRect& part : event->region() - drawn)
         painter.fillRect(part, palette().brush(QPalette::Window));
+    if (hasFocus())
+        DrawFocusRing(painter, rect(), palette().color(QPalette::Window));
 }
 
 void HandsetPreview::PlaceSlot()

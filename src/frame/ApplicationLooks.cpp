@@ -19,9 +19,10 @@ ApplicationLookDescription Tinted(const QString& manager, QColor window, QColor 
     return {manager, Fusion, true, window, White, Black, highlight, highlightedText, smartDocking};
 }
 
-const ApplicationLookDescription Office2007Blue =
-    Tinted(QStringLiteral("Office 2007 (blue)"), QColor(0xd5, 0xe4, 0xf2), QColor(0xff, 0xd8, 0x6c),
-           Black, true);
+ApplicationLookDescription Desktop(const QString& manager)
+{
+    return {manager, QString(), false, {}, {}, {}, {}, {}, true, true};
+}
 
 const LookEntry Looks[] = {
     {205, {QStringLiteral("Plain"), Windows, false, {}, {}, {}, {}, {}, false}},
@@ -34,14 +35,14 @@ const LookEntry Looks[] = {
                  QColor(0x31, 0x6a, 0xc5), White, true)},
     {210, Tinted(QStringLiteral("Visual Studio 2008"), QColor(0xe9, 0xec, 0xf2),
                  QColor(0x33, 0x99, 0xff), White, true)},
-    {215, Office2007Blue},
+    {215, Tinted(QStringLiteral("Office 2007 (blue)"), QColor(0xd5, 0xe4, 0xf2),
+                 QColor(0xff, 0xd8, 0x6c), Black, true)},
     {216,
      {QStringLiteral("Office 2007 (black)"), Fusion, true, QColor(0x3b, 0x3b, 0x3b),
       QColor(0x26, 0x26, 0x26), QColor(0xf0, 0xf0, 0xf0), QColor(0xe0, 0x8c, 0x2c), Black, true}},
     {217, Tinted(QStringLiteral("Office 2007 (silver)"), QColor(0xdf, 0xe3, 0xe8),
                  QColor(0xa8, 0xb9, 0xcc), Black, true)},
-    {218, Tinted(QStringLiteral("Office 2007 (aqua)"), QColor(0xd3, 0xea, 0xea),
-                 QColor(0x6c, 0xc0, 0xc4), Black, true)},
+    {218, Desktop(QStringLiteral("Office 2007 (aqua)"))},
     {219, Tinted(QStringLiteral("Windows 7"), QColor(0xf0, 0xf0, 0xf0), QColor(0xcc, 0xe8, 0xff),
                  Black, true)},
 };
@@ -54,10 +55,8 @@ ApplicationLookDescription DescribeApplicationLook(int look)
         if (entry.id == look)
             return entry.description;
     }
-    // The default branch: Office 2007 in the framework's own style, which is its blue.
-    ApplicationLookDescription fallback = Office2007Blue;
-    fallback.visualManager = QStringLiteral("Office 2007");
-    return fallback;
+    // The default branch: Office 2007 in the framework's own style, which is the desktop's.
+    return Desktop(QStringLiteral("Office 2007"));
 }
 
 QPalette ApplicationLookPalette(const ApplicationLookDescription& look, const QPalette& standard)

@@ -3,6 +3,7 @@
 #include "browser/CLeftView.h"
 #include "designer/CZQTesselThemeDesignerView.h"
 #include "frame/CommandTables.h"
+#include "frame/DesktopLook.h"
 #include "frame/LockKeys.h"
 #include "frame/ToolbarAccessible.h"
 #include "resources/ResourceIds.h"
@@ -458,10 +459,14 @@ void CMainFrame::ApplyApplicationLook(int look)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_applicationLook = look;
     m_currentLook = DescribeApplicationLook(look);
-    if (QStyle* style = QStyleFactory::create(m_currentLook.styleName))
-        QApplication::setStyle(style);
-    QApplication::setPalette(
-        ApplicationLookPalette(m_currentLook, QApplication::style()->standardPalette()));
+    if (m_currentLook.desktop) {
+        DesktopLook::Show();
+    } else {
+        const ApplicationLookDescription& chosen = m_currentLook;
+        DesktopLook::ShowOwn(chosen.styleName, [&chosen](const QPalette& standard) {
+            return ApplicationLookPalette(chosen, standard);
+        });
+    }
     // Smart docking: bars and panes move with animated guidance.
     setAnimated(m_currentLook.smartDocking);
     update();

@@ -68,9 +68,15 @@ int PrintFrameTexts(int argc, char** argv)
     const auto* readability = frame.findChild<QListWidget*>(QStringLiteral("readability"));
     for (int entry = 0; entry < readability->count(); ++entry)
         lines << readability->item(entry)->text();
-    // The longest role name, as its label shows it, and its tooltip's first lines.
+    // The longest role name as its label shows it (where it is cut short, how much of it shows
+    // depends on the font), and its tooltip's first lines.
     const auto* label = frame.findChild<QLabel*>(QStringLiteral("label10"));
-    lines << label->text() << label->toolTip().section(QLatin1Char('\n'), 0, 1);
+    const QString whole = label->accessibleName();
+    const QString shown = label->text();
+    const bool cut = shown.endsWith(QChar(0x2026)) && shown.size() > 1 &&
+                     whole.startsWith(shown.chopped(1)) && shown.size() <= whole.size();
+    lines << (cut ? QStringLiteral("cut short: ") + whole : shown)
+          << label->toolTip().section(QLatin1Char('\n'), 0, 1);
     lines << CAboutDlg().windowTitle();
     const QByteArray out = lines.join(QLatin1Char('\n')).toUtf8() + '\n';
     return std::fwrite(out.constData(), 1, out.size(), stdout) == std::size_t(out.size()) ? 0 : 1;
@@ -180,7 +186,7 @@ void TestTranslations::frameTexts_data()
         "Bei Tageslicht lesbar bis 500 lx (ein Büro): Zellfehler-Hintergrund - "
         "Zellfehler-Vordergrund",
         // Too long for its label: cut short there, and whole in its tooltip.
-        "Informationen & Symbole Hinte…", "Informationen & Symbole Hintergrund",
+        "cut short: Informationen & Symbole Hintergrund", "Informationen & Symbole Hintergrund",
         "Gegen Informationen & Symbole Vordergrund: Kontrast 15,59:1, CIEDE2000 87,88, besteht "
         "auf dem Gerät",
         "Über ZQ Tessel Theme Designer"};

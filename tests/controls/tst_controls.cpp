@@ -104,7 +104,6 @@ private slots:
     void paintsOwnColours();
     void repaintShowsEveryChange_data();
     void repaintShowsEveryChange();
-    void earlierLooksShowAgain();
     void notifyingStaticReportsClicks();
     void notifyingStaticIsPressable();
 };
@@ -354,8 +353,8 @@ void TestControls::paintsOwnColours()
     QVERIFY(image.pixelColor(0, 10) != QColor(200, 100, 0));
 }
 
-// A static keeps its last picture; each change must show at the next paint, exactly as on a
-// static that has never been painted.
+// Each change shows at the next paint of a static already painted, exactly as on a static that
+// has never been painted.
 void TestControls::repaintShowsEveryChange_data()
 {
     QTest::addColumn<StaticChange>("change");
@@ -400,36 +399,6 @@ void TestControls::repaintShowsEveryChange()
     const QImage after = fresh.grab().toImage();
     QVERIFY(after != before);
     QCOMPARE(painted.grab().toImage(), after);
-}
-
-// A static turning marked and back, and to a third look, shows each look as a static that has
-// never been painted does, whether its picture was kept or not.
-void TestControls::earlierLooksShowAgain()
-{
-    const auto look = [](const char* text, bool bold, QColor colour) {
-        return StaticChange([=](CXColorStatic& s) {
-            s.SetText(QString::fromLatin1(text));
-            s.SetBold(bold);
-            s.SetTextColour(colour);
-        });
-    };
-    const StaticChange looks[] = {look("Background", false, Qt::black),
-                                  look("Background *", true, Qt::black),
-                                  look("Background", false, QColor(200, 0, 0))};
-    const auto drawn = [](const StaticChange& look) {
-        CXColorStatic fresh;
-        fresh.resize(120, 24);
-        fresh.SetBackgroundColour(QColor(255, 255, 255));
-        look(fresh);
-        return fresh.grab().toImage();
-    };
-    CXColorStatic painted;
-    painted.resize(120, 24);
-    painted.SetBackgroundColour(QColor(255, 255, 255));
-    for (int index : {0, 1, 0, 1, 2, 0, 2}) {
-        looks[index](painted);
-        QCOMPARE(painted.grab().toImage(), drawn(looks[index]));
-    }
 }
 
 void TestControls::notifyingStaticReportsClicks()

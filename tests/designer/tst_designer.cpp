@@ -1,6 +1,7 @@
 #include "advice/PairAdvice.h"
 #include "common/DesignerFixture.h"
 #include "controls/CXColorStatic.h"
+#include "controls/FocusRing.h"
 #include "designer/CColourBar.h"
 #include "designer/CZQTesselThemeDesignerView.h"
 #include "designer/HandsetPreview.h"
@@ -11,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -68,7 +70,17 @@ private slots:
     void moreColoursAppliesPickedColour();
     void colourBarDisabledWithoutSelection();
     void swatchesPaintAllOfThemselves();
-    void keyboardSelectsRoles();
+    void keysSelectARole_data();
+    void keysSelectARole();
+    void keysPickAColour_data();
+    void keysPickAColour();
+    void keysShowAThumbnailLarge_data();
+    void keysShowAThumbnailLarge();
+    void eachGroupIsOneTabStop();
+    void groupKeysComeBeforeShortcuts_data();
+    void groupKeysComeBeforeShortcuts();
+    void screenReaderFollowsTheKeys_data();
+    void screenReaderFollowsTheKeys();
     void editMenuOffersDisabledCommands();
     void previewsDrawnInTheirSlots();
     void accessibleNamesCarryMarks();
@@ -84,7 +96,15 @@ private slots:
     void picksLeaveTheFormAsAFreshViewShowsIt();
 
 private:
+    using Keys = QList<QKeyCombination>;
+
     void ShowLargeScreen(int screen);
+    // Each key pressed on the widget with the focus, as a user's keys go.
+    void PressKeys(const Keys& keys);
+    bool TabInto(const QList<QWidget*>& widgets);
+    QList<QWidget*> RoleLabels() const;
+    QList<QWidget*> Swatches() const;
+    QList<QWidget*> Thumbnails() const;
     QPoint ThumbnailCentre(int screen) const;
 };
 
@@ -428,7 +448,8 @@ void TestDesigner::swatchesPaintAllOfThemselves()
 {
     QAbstractButton* swatch = m_view->ColourBar()->Swatch(3);
     const QRgb background = m_view->Form()->palette().color(QPalette::Window).rgb();
-    const QPoint margin(1, swatch->height() / 2);
+    // Just inside the focus ring, which lies a pixel in, where the current colour's frame lies.
+    const QPoint margin(1 + FocusRingWidth, swatch->height() / 2);
     const auto rendered = [this, swatch, margin] {
         QImage form(m_view->Form()->size(), QImage::Format_RGB32);
         form.fill(QColor(1, 2, 3));
@@ -460,19 +481,332 @@ void TestDesigner::swatchesPaintAllOfThemselves()
     QCOMPARE(rendered(), background);
 }
 
-void TestDesigner::keyboardSelectsRoles()
+void TestDesigner::PressKeys(const Keys& keys)
 {
-    m_view->Label(5)->setFocus();
-    QTest::keyClick(m_view->Label(5), Qt::Key_Space);
-    QCOMPARE(m_document->SelectedRole(), 5);
-    QTest::keyClick(m_view->Label(5), Qt::Key_Tab);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QCOMPARE(m_document->SelectedRole(), 6);
+    for (const QKeyCombination key : keys) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keyClick(focus, key.key(), key.keyboardModifiers());
+    }
+}
 
-    const int swatch = SwatchOf(QColor(0, 0, 255));
-    m_view->ColourBar()->Swatch(swatch)->setFocus();
-    QTest::keyClick(m_view->ColourBar()->Swatch(swatch), Qt::Key_Space);
-    QCOMPARE(m_document->EditedColours()[6], MakeColour(0, 0, 255));
+// Tab, and nothing but Tab, until the focus is on one of the widgets; false after a whole round.
+bool TestDesigner::TabInto(const QList<QWidget*>& widgets)
+{
+    constexpr int Round = 60;
+    for (int step = 0; step < Round; ++step) {
+        if (widgets.contains(QApplication::focusWidget()))
+            return true;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    return false;
+}
+
+QList<QWidget*> TestDesigner::RoleLabels() const
+{
+    QList<QWidget*> labels;
+    for (int role = 0; role < NamedRoleCount; ++role)
+        labels << m_view->Label(role);
+    return labels;
+}
+
+QList<QWidget*> TestDesigner::Swatches() const
+{
+    QList<QWidget*> swatches;
+    for (int index = 0; index < int(CColourBar::StandardColours().size()); ++index)
+        swatches << m_view->ColourBar()->Swatch(index);
+    return swatches;
+}
+
+QList<QWidget*> TestDesigner::Thumbnails() const
+{
+    QList<QWidget*> thumbnails;
+    for (int slot = 1; slot < CZQTesselThemeDesignerView::SlotCount; ++slot)
+        thumbnails << m_view->Preview(slot);
+    return thumbnails;
+}
+
+void TestDesigner::keysSelectARole_data()
+{
+    QTest::addColumn<Keys>("moves");
+    QTest::addColumn<QKeyCombination>("activation");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<int>("screen");
+    QTest::newRow("Down three times, Space") << Keys{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}
+                                             << QKeyCombination(Qt::Key_Space) << 3 << 2;
+    QTest::newRow("End, Return") << Keys{Qt::Key_End} << QKeyCombination(Qt::Key_Return) << 17 << 4;
+    QTest::newRow("End then Up, keypad Enter")
+        << Keys{Qt::Key_End, Qt::Key_Up} << QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter) << 16
+        << 3;
+    QTest::newRow("Up at the first stays")
+        << Keys{Qt::Key_Up} << QKeyCombination(Qt::Key_Space) << Background << 0;
+    QTest::newRow("Down past the last stays")
+        << Keys{Qt::Key_End, Qt::Key_Down} << QKeyCombination(Qt::Key_Space) << 17 << 4;
+    QTest::newRow("Home after moving") << Keys{Qt::Key_Down, Qt::Key_Down, Qt::Key_Home}
+                                       << QKeyCombination(Qt::Key_Space) << Background << 0;
+    QTest::newRow("Right and Left in the one column")
+        << Keys{Qt::Key_Right, Qt::Key_Right, Qt::Key_Left} << QKeyCombination(Qt::Key_Return)
+        << Foreground << 0;
+}
+
+// The keyboard alone: the pane hands the focus to the role column, the arrows move the focus
+// there without selecting, and Space or Enter selects as a click does.
+void TestDesigner::keysSelectARole()
+{
+    QFETCH(Keys, moves);
+    QFETCH(QKeyCombination, activation);
+    QFETCH(int, role);
+    QFETCH(int, screen);
+
+    m_view->setFocus(Qt::ShortcutFocusReason);
+    QVERIFY(RoleLabels().contains(QApplication::focusWidget()));
+    PressKeys(Keys{Qt::Key_Home} + moves);
+    QCOMPARE(QApplication::focusWidget(), m_view->Label(role));
+    QCOMPARE(m_document->SelectedRole(), -1);
+    PressKeys({activation});
+    QCOMPARE(m_document->SelectedRole(), role);
+    QCOMPARE(m_view->LargeScreen(), screen);
+    QCOMPARE(m_view->Caption()->text(), m_view->Label(role)->text());
+    QVERIFY(m_view->ColourBar()->isEnabled());
+}
+
+void TestDesigner::keysPickAColour_data()
+{
+    QTest::addColumn<Keys>("moves");
+    QTest::addColumn<QKeyCombination>("activation");
+    QTest::addColumn<int>("swatch");
+    QTest::newRow("Right twice, Down, Space")
+        << Keys{Qt::Key_Right, Qt::Key_Right, Qt::Key_Down} << QKeyCombination(Qt::Key_Space) << 12;
+    QTest::newRow("Down past the last row stays")
+        << Keys{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}
+        << QKeyCombination(Qt::Key_Return) << 30;
+    QTest::newRow("Left at a row's start stays")
+        << Keys{Qt::Key_Down, Qt::Key_Left} << QKeyCombination(Qt::Key_Space) << 10;
+    QTest::newRow("Right at a row's end stays")
+        << Keys{Qt::Key_Down, Qt::Key_End, Qt::Key_Right} << QKeyCombination(Qt::Key_Space) << 19;
+    QTest::newRow("Up on the first row stays")
+        << Keys{Qt::Key_Right, Qt::Key_Up} << QKeyCombination(Qt::Key_Space) << 1;
+    QTest::newRow("Ctrl+End, Home goes to the row's start")
+        << Keys{QKeyCombination(Qt::ControlModifier, Qt::Key_End), Qt::Key_Home}
+        << QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter) << 30;
+    QTest::newRow("Ctrl+End") << Keys{QKeyCombination(Qt::ControlModifier, Qt::Key_End)}
+                              << QKeyCombination(Qt::Key_Return) << 39;
+}
+
+// A role selected and a colour picked with keys only: the palette is reached by Tab and its
+// arrows move in its grid of ten columns.
+void TestDesigner::keysPickAColour()
+{
+    QFETCH(Keys, moves);
+    QFETCH(QKeyCombination, activation);
+    QFETCH(int, swatch);
+
+    m_view->setFocus(Qt::ShortcutFocusReason);
+    PressKeys({Qt::Key_Home, Qt::Key_Down, Qt::Key_Space});
+    QCOMPARE(m_document->SelectedRole(), Foreground);
+    const ColourValue before = m_document->EditedColours()[Foreground];
+    QVERIFY(TabInto(Swatches()));
+    PressKeys(Keys{QKeyCombination(Qt::ControlModifier, Qt::Key_Home)} + moves);
+    QCOMPARE(QApplication::focusWidget(), m_view->ColourBar()->Swatch(swatch));
+    // Moving picks nothing.
+    QCOMPARE(m_document->EditedColours()[Foreground], before);
+    const QColor colour = CColourBar::StandardColours()[swatch].colour;
+    PressKeys({activation});
+    QCOMPARE(m_document->EditedColours()[Foreground],
+             MakeColour(colour.red(), colour.green(), colour.blue()));
+    QCOMPARE(m_view->ColourBar()->CurrentColour(), colour);
+    QVERIFY(m_view->ColourBar()->Swatch(swatch)->isChecked());
+}
+
+void TestDesigner::keysShowAThumbnailLarge_data()
+{
+    QTest::addColumn<Keys>("moves");
+    QTest::addColumn<QKeyCombination>("activation");
+    QTest::addColumn<int>("screen");
+    QTest::newRow("Down twice, Return")
+        << Keys{Qt::Key_Down, Qt::Key_Down} << QKeyCombination(Qt::Key_Return) << 2;
+    QTest::newRow("End, keypad Enter")
+        << Keys{Qt::Key_End} << QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter) << 4;
+    QTest::newRow("Right, End, Up, Space")
+        << Keys{Qt::Key_Right, Qt::Key_End, Qt::Key_Up} << QKeyCombination(Qt::Key_Space) << 3;
+    QTest::newRow("Up at the first stays")
+        << Keys{Qt::Key_Up} << QKeyCombination(Qt::Key_Return) << 0;
+}
+
+// The Tab stop of the thumbnails is the screen shown large; the arrows choose another, which
+// Enter shows large as a click does.
+void TestDesigner::keysShowAThumbnailLarge()
+{
+    QFETCH(Keys, moves);
+    QFETCH(QKeyCombination, activation);
+    QFETCH(int, screen);
+
+    m_view->setFocus(Qt::ShortcutFocusReason);
+    QVERIFY(TabInto(Thumbnails()));
+    QCOMPARE(QApplication::focusWidget(), m_view->Preview(1));
+    PressKeys(moves);
+    QCOMPARE(QApplication::focusWidget(), m_view->Preview(screen + 1));
+    QCOMPARE(m_view->LargeScreen(), 0);
+    PressKeys({activation});
+    QCOMPARE(m_view->LargeScreen(), screen);
+    QCOMPARE(m_view->Preview(0)->Screen(), screen);
+    QCOMPARE(QApplication::focusWidget(), m_view->Preview(screen + 1));
+}
+
+// One round of Tab meets each group once, at the member where the keyboard last was or, coming
+// from elsewhere, at the selected role, the current colour and the screen shown large.
+void TestDesigner::eachGroupIsOneTabStop()
+{
+    const auto round = [] {
+        QList<QWidget*> stops;
+        QWidget* start = QApplication::focusWidget();
+        do {
+            stops << QApplication::focusWidget();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        } while (QApplication::focusWidget() != start && stops.size() < 60);
+        return stops;
+    };
+    const auto membersIn = [](const QList<QWidget*>& stops, const QList<QWidget*>& group) {
+        QList<QWidget*> met;
+        for (QWidget* stop : stops) {
+            if (group.contains(stop))
+                met << stop;
+        }
+        return met;
+    };
+    QList<QWidget*> chips;
+    for (int role = 0; role < NamedRoleCount; ++role)
+        chips << m_view->Chip(role);
+
+    m_view->setFocus(Qt::ShortcutFocusReason);
+    PressKeys({Qt::Key_Home, Qt::Key_Down, Qt::Key_Down});
+    QList<QWidget*> stops = round();
+    QVERIFY(stops.size() < 60);
+    QCOMPARE(membersIn(stops, RoleLabels()), QList<QWidget*>{m_view->Label(2)});
+    QVERIFY(membersIn(stops, chips).isEmpty());
+    QCOMPARE(membersIn(stops, Thumbnails()), QList<QWidget*>{m_view->Preview(1)});
+    // The palette is disabled while no role is selected.
+    QVERIFY(membersIn(stops, Swatches()).isEmpty());
+    // The thumbnails come after the palette, in the right-hand column.
+    QVERIFY(stops.indexOf(m_view->ColourBar()->MoreColoursButton()) <
+            stops.indexOf(m_view->Preview(1)));
+
+    // Chosen elsewhere, the selection, its colour and its screen become the stops.
+    m_view->DisplayButton()->setFocus(Qt::OtherFocusReason);
+    m_view->SelectRole(ScrubberLow);
+    m_view->ShowScreenWithRole();
+    Pick(QColor(0, 128, 255));
+    m_view->DisplayButton()->setFocus(Qt::OtherFocusReason);
+    stops = round();
+    QCOMPARE(membersIn(stops, RoleLabels()), QList<QWidget*>{m_view->Label(ScrubberLow)});
+    QCOMPARE(membersIn(stops, Swatches()),
+             QList<QWidget*>{m_view->ColourBar()->Swatch(SwatchOf(QColor(0, 128, 255)))});
+    QCOMPARE(membersIn(stops, Thumbnails()), QList<QWidget*>{m_view->Preview(2)});
+
+    // Shift+Tab comes back to where the keyboard left the group.
+    QVERIFY(TabInto(Swatches()));
+    PressKeys({Qt::Key_Right, Qt::Key_Tab});
+    QCOMPARE(QApplication::focusWidget(), m_view->ColourBar()->MoreColoursButton());
+    PressKeys({QKeyCombination(Qt::ShiftModifier, Qt::Key_Backtab)});
+    QCOMPARE(QApplication::focusWidget(),
+             m_view->ColourBar()->Swatch(SwatchOf(QColor(0, 128, 255)) + 1));
+}
+
+void TestDesigner::groupKeysComeBeforeShortcuts_data()
+{
+    QTest::addColumn<int>("group"); // 0 the roles, 1 the palette, 2 the thumbnails
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<int>("focused"); // the member with the focus after the key
+    const QList<std::pair<const char*, int>> groups{
+        {"roles", 0}, {"palette", 1}, {"thumbnails", 2}};
+    for (const auto& [name, group] : groups) {
+        const int below = group == 1 ? CColourBar::Columns + 1 : 2;
+        QTest::addRow("%s, Down", name) << group << QKeyCombination(Qt::Key_Down) << below;
+        QTest::addRow("%s, Up", name)
+            << group << QKeyCombination(Qt::Key_Up) << (group == 1 ? 1 : 0);
+        QTest::addRow("%s, Home", name) << group << QKeyCombination(Qt::Key_Home) << 0;
+        QTest::addRow("%s, Space", name) << group << QKeyCombination(Qt::Key_Space) << 1;
+        QTest::addRow("%s, Return", name) << group << QKeyCombination(Qt::Key_Return) << 1;
+    }
+}
+
+// A shortcut of the window on the same key does not take it from the group.
+void TestDesigner::groupKeysComeBeforeShortcuts()
+{
+    QFETCH(int, group);
+    QFETCH(QKeyCombination, key);
+    QFETCH(int, focused);
+
+    Select(Foreground);
+    const QList<QWidget*> members = group == 0   ? RoleLabels()
+                                    : group == 1 ? Swatches()
+                                                 : Thumbnails();
+    QAction shortcut(m_view.get());
+    shortcut.setShortcut(QKeySequence(key));
+    shortcut.setShortcutContext(Qt::WindowShortcut);
+    m_view->addAction(&shortcut);
+    QSignalSpy triggered(&shortcut, &QAction::triggered);
+    members[1]->setFocus(Qt::OtherFocusReason);
+    QSignalSpy picked(m_view->ColourBar(), &CColourBar::ColourPicked);
+    PressKeys({key});
+    m_view->removeAction(&shortcut);
+    QCOMPARE(triggered.count(), 0);
+    QCOMPARE(QApplication::focusWidget(), members[focused]);
+    const bool activation = key.key() == Qt::Key_Space || key.key() == Qt::Key_Return;
+    if (group == 0)
+        QCOMPARE(m_document->SelectedRole(), activation ? 1 : Foreground);
+    if (group == 1)
+        QCOMPARE(picked.count(), activation ? 1 : 0);
+    if (group == 2)
+        QCOMPARE(m_view->LargeScreen(), activation ? 1 : 0);
+}
+
+void TestDesigner::screenReaderFollowsTheKeys_data()
+{
+    QTest::addColumn<int>("group"); // 0 the roles, 1 the palette, 2 the thumbnails
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<int>("reached");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("roles, Down") << 0 << QKeyCombination(Qt::Key_Down) << 1
+                                 << QStringLiteral("General Foreground Text");
+    QTest::newRow("roles, End") << 0 << QKeyCombination(Qt::Key_End) << 17
+                                << QStringLiteral("Diluent Label");
+    QTest::newRow("palette, Down")
+        << 1 << QKeyCombination(Qt::Key_Down) << 10 << QStringLiteral("Red");
+    QTest::newRow("palette, Right")
+        << 1 << QKeyCombination(Qt::Key_Right) << 1 << QStringLiteral("Dark Grey");
+    QTest::newRow("thumbnails, Down")
+        << 2 << QKeyCombination(Qt::Key_Down) << 1 << m_view->Preview(2)->accessibleName();
+}
+
+// Each move inside a group moves the focus itself, which Qt announces to a screen reader; the
+// accessibility tree then hands the reader the role, the swatch or the thumbnail as the focused
+// object.
+void TestDesigner::screenReaderFollowsTheKeys()
+{
+    QFETCH(int, group);
+    QFETCH(QKeyCombination, key);
+    QFETCH(int, reached);
+    QFETCH(QString, name);
+
+    Select(Background);
+    const QList<QWidget*> members = group == 0   ? RoleLabels()
+                                    : group == 1 ? Swatches()
+                                                 : Thumbnails();
+    members[0]->setFocus(Qt::OtherFocusReason);
+    PressKeys({key});
+
+    QCOMPARE(QApplication::focusWidget(), members[reached]);
+    // The reader asks the form, as it asks every container on the way down from the window,
+    // which object has the focus.
+    QAccessibleInterface* form = QAccessible::queryAccessibleInterface(m_view->Form());
+    QVERIFY(form);
+    QAccessibleInterface* focused = form->focusChild();
+    QVERIFY(focused);
+    QCOMPARE(focused->object(), members[reached]);
+    QVERIFY(focused->state().focused);
+    QVERIFY(!QAccessible::queryAccessibleInterface(members[0])->state().focused);
+    QCOMPARE(focused->text(QAccessible::Name), name);
 }
 
 void TestDesigner::editMenuOffersDisabledCommands()
@@ -528,8 +862,9 @@ void TestDesigner::accessibleNamesCarryMarks()
     QCOMPARE(m_view->Chip(Foreground)->accessibleName(),
              QStringLiteral("General Foreground Text colour"));
     QCOMPARE(m_view->NoticeTitle()->accessibleName(), QStringLiteral("Invalid Theme !!!"));
+    // The role's one Tab stop is its label, which a screen reader reads with its marks.
     QVERIFY(m_view->Label(Foreground)->focusPolicy() & Qt::TabFocus);
-    QVERIFY(m_view->Chip(Foreground)->focusPolicy() & Qt::TabFocus);
+    QVERIFY(!(m_view->Chip(Foreground)->focusPolicy() & Qt::TabFocus));
 }
 
 void TestDesigner::longRoleNamesAreCutShort_data()

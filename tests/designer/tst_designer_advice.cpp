@@ -7,9 +7,6 @@
 #include "controls/CXColorStatic.h"
 #include "designer/CColourBar.h"
 #include "designer/CZQTesselThemeDesignerView.h"
-#include "designer/KeptItemDelegate.h"
-#include "designer/KeptLabel.h"
-#include "designer/KeptPushButton.h"
 #include "designer/PreviewAsChoice.h"
 #include "model/CZQTesselThemeDesignerDoc.h"
 #include "preview/ScreenColours.h"
@@ -17,13 +14,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <functional>
-#include <vector>
 
 Q_DECLARE_METATYPE(ColourView)
 
@@ -35,46 +28,6 @@ constexpr int DecoNstText = 14;
 constexpr int DiluentLabel = 17;
 
 const QColor Black(0, 0, 0);
-
-// Whether a kept widget shows on its form what a plain one of its kind shows: each is drawn twice,
-// the second time, once events were handled, the kept one from its picture.
-bool KeptLooksAsPlain(QWidget& form, QWidget& kept, QWidget& plain)
-{
-    const auto drawn = [&form](QWidget& widget) {
-        const QImage first = form.grab(widget.geometry()).toImage();
-        QCoreApplication::processEvents();
-        return form.grab(widget.geometry()).toImage() == first ? first : QImage();
-    };
-    const QImage shown = drawn(kept);
-    return !shown.isNull() && shown == drawn(plain);
-}
-
-// Shows the form, then makes each change to both widgets in turn, and then to the form's palette,
-// and compares them before and after each.
-template <class Widget>
-void CompareKeptWithPlain(QWidget& form, Widget& kept, Widget& plain,
-                          const std::vector<std::function<void(Widget*)>>& changes)
-{
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QVERIFY(KeptLooksAsPlain(form, kept, plain));
-    for (const auto& change : changes) {
-        change(&plain);
-        change(&kept);
-        QVERIFY(KeptLooksAsPlain(form, kept, plain));
-    }
-    // The widgets' own colours, then the form's background.
-    QPalette palette = form.palette();
-    palette.setColor(QPalette::WindowText, QColor(120, 0, 0));
-    palette.setColor(QPalette::Button, QColor(240, 200, 200));
-    form.setPalette(palette);
-    QVERIFY(KeptLooksAsPlain(form, kept, plain));
-    palette.setColor(QPalette::Window, QColor(200, 220, 240));
-    form.setPalette(palette);
-    QVERIFY(KeptLooksAsPlain(form, kept, plain));
-    form.setBackgroundRole(QPalette::Base);
-    QVERIFY(KeptLooksAsPlain(form, kept, plain));
-}
 
 } // namespace
 
@@ -98,9 +51,6 @@ private slots:
     void readabilityEntrySelectsItsRole_data();
     void readabilityEntrySelectsItsRole();
     void suggestMakesNamedRoleReadable();
-    void keptEntriesLookAsTheStyleDrawsThem();
-    void keptLabelLooksAsALabelOnItsForm();
-    void keptButtonLooksAsAButtonOnItsForm();
 
 private:
     void Choose(ColourView view);
@@ -392,118 +342,6 @@ void TestDesignerAdvice::suggestMakesNamedRoleReadable()
     m_view->OnEditUndo();
     QCOMPARE(m_document->EditedColours(), before);
     QCOMPARE(ReadabilityEntries().size(), 4);
-}
-
-// Entries drawn again from their kept pictures, selected, current or scrolled, show what the
-// style draws of them.
-void TestDesignerAdvice::keptEntriesLookAsTheStyleDrawsThem()
-{
-    const QStringList entries = {
-        QStringLiteral("Hard to read: Main background - Normal foreground - contrast 1.00:1 - "
-                       "needs 3:1 (large text, 29 px)"),
-        QStringLiteral("Readable: 12 of 14 pairs"), QStringLiteral("Every pair is readable.")};
-    QWidget window;
-    QListWidget plain(&window);
-    QListWidget kept(&window);
-    kept.setItemDelegate(new KeptItemDelegate(&kept));
-    for (QListWidget* list : {&plain, &kept}) {
-        list->resize(300, 50);
-        list->addItems(entries);
-    }
-    kept.move(0, 60);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-
-    // Each list is drawn with the focus, in which the current entry shows its focus frame, twice:
-    // the second time the kept list copies its pictures.
-    const auto drawn = [](QListWidget& list) {
-        list.setFocus();
-        const QImage first = list.grab().toImage();
-        return list.grab().toImage() == first ? first : QImage();
-    };
-    const auto same = [&] {
-        const QImage shown = drawn(kept);
-        return !shown.isNull() && shown == drawn(plain);
-    };
-    QVERIFY(same());
-    for (QListWidget* list : {&plain, &kept})
-        list->setCurrentRow(1);
-    QVERIFY(same());
-    for (QListWidget* list : {&plain, &kept})
-        list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
-    QVERIFY(same());
-    for (QListWidget* list : {&plain, &kept}) {
-        list->clear();
-        list->addItems(entries);
-    }
-    QVERIFY(same());
-}
-
-// A kept label shows what a plain label standing on the form shows, drawn again from its picture
-// and after each change of what it is drawn from.
-void TestDesignerAdvice::keptLabelLooksAsALabelOnItsForm()
-{
-    QWidget form;
-    form.setAutoFillBackground(true);
-    QLabel plain(QStringLiteral("&Preview as"), &form);
-    KeptLabel kept(QStringLiteral("&Preview as"), &form);
-    plain.resize(160, 30);
-    kept.resize(160, 30);
-    kept.move(0, 40);
-    CompareKeptWithPlain<QLabel>(
-        form, kept, plain,
-        {
-            [](QLabel* label) { label->setText(QStringLiteral("Background")); },
-            [](QLabel* label) { label->setFrameStyle(QFrame::Panel | QFrame::Raised); },
-            [](QLabel* label) { label->setLineWidth(2); },
-            [](QLabel* label) { label->setAlignment(Qt::AlignCenter); },
-            [](QLabel* label) { label->setEnabled(false); },
-            [](QLabel* label) { label->resize(120, 24); },
-            [](QLabel* label) {
-                QFont font = label->font();
-                font.setBold(true);
-                label->setFont(font);
-            },
-        });
-}
-
-// A kept push button shows what a plain one standing on the form shows, drawn again from its
-// picture and after each change of what it is drawn from.
-void TestDesignerAdvice::keptButtonLooksAsAButtonOnItsForm()
-{
-    QWidget form;
-    form.setAutoFillBackground(true);
-    form.resize(200, 120);
-    QPushButton plain(QStringLiteral("Suggest"), &form);
-    KeptPushButton kept(QStringLiteral("Suggest"), &form);
-    // Neither takes the focus when the form shows, nor lies under the pointer at the form's
-    // corner, so that both show the same state.
-    for (QPushButton* button : {&plain, static_cast<QPushButton*>(&kept)}) {
-        button->resize(90, 26);
-        button->setFocusPolicy(Qt::NoFocus);
-    }
-    plain.move(40, 20);
-    kept.move(40, 70);
-    CompareKeptWithPlain<QPushButton>(
-        form, kept, plain,
-        {
-            [](QPushButton* button) { button->setText(QStringLiteral("More Colours...")); },
-            [](QPushButton* button) { button->setEnabled(false); },
-            [](QPushButton* button) { button->setEnabled(true); },
-            [](QPushButton* button) { button->setDefault(true); },
-            [](QPushButton* button) { button->setFlat(true); },
-            [](QPushButton* button) {
-                button->setFlat(false);
-                button->setCheckable(true);
-                button->setChecked(true);
-            },
-            [](QPushButton* button) { button->resize(120, 30); },
-            [](QPushButton* button) {
-                QFont font = button->font();
-                font.setBold(true);
-                button->setFont(font);
-            },
-        });
 }
 
 QTEST_MAIN(TestDesignerAdvice)

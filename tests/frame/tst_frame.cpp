@@ -929,14 +929,14 @@ void TestFrame::functionKeysMoveBetweenPanes()
     QTest::keyClick(m_frame.get(), Qt::Key_F6);
     QVERIFY(focusIn(m_frame->DesignerView()));
     // A control has the focus, not the pane's container: Space acts on it.
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(m_frame->DesignerView().Chip(0)));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(m_frame->DesignerView().Label(0)));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(m_document->SelectedRole(), 0);
     QTest::keyClick(m_frame.get(), Qt::Key_F6);
     QVERIFY(focusIn(m_frame->ThemeList()));
     QVERIFY(qobject_cast<QAbstractItemView*>(QApplication::focusWidget()));
     QTest::keyClick(m_frame.get(), Qt::Key_F6, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(m_frame->DesignerView().Chip(0)));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(m_frame->DesignerView().Label(0)));
 }
 
 void TestFrame::toolbarButtonsReadTheirCommand()
