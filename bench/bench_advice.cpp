@@ -89,26 +89,6 @@ BENCHMARK(FixBuiltInTheme)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// The designer asks after each change whether "Fix All" would change anything. Arguments 0 to 5
-// are the built-ins, 6 the grey theme, 7 ZQ Smart with a white warning background.
-static void FixChangesSomeTheme(benchmark::State& state)
-{
-    const int index = int(state.range(0));
-    ThemeColours colours = BuiltIn(index < BuiltInThemeCount ? index : 0);
-    if (index == BuiltInThemeCount)
-        colours = GreyLikeTheme();
-    else if (index > BuiltInThemeCount)
-        colours[RoleIndex(ColourRole::WarningBackground)] = MakeColour(255, 255, 255);
-    benchmark::DoNotOptimize(FixChangesTheme(colours));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(FixChangesTheme(colours));
-}
-BENCHMARK(FixChangesSomeTheme)
-    ->DenseRange(0, BuiltInThemeCount + 1)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-
 // The designer's tooltips and check rows ask for the advice of every pair after each change.
 static void AdviseWholeTheme(benchmark::State& state)
 {
@@ -176,8 +156,8 @@ static void GenerateThemes(benchmark::State& state)
         for (std::size_t i = 0; i < accents.size(); ++i) {
             const auto start = std::chrono::steady_clock::now();
             benchmark::DoNotOptimize(GenerateTheme(polarity, accents[i]));
-            seconds[i] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
-                             .count();
+            seconds[i] =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         }
         std::nth_element(seconds.begin(), seconds.begin() + seconds.size() / 2, seconds.end());
         state.SetIterationTime(seconds[seconds.size() / 2]);

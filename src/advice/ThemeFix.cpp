@@ -5,7 +5,6 @@
 #include "Readability.h"
 #include "validation/ColourDistance.h"
 
-#include <algorithm>
 #include <set>
 #include <tuple>
 
@@ -91,24 +90,4 @@ ThemeFix FixTheme(const ThemeColours& colours)
     fix.valid = problems.rejected == 0;
     fix.readable = problems.None();
     return fix;
-}
-
-bool FixChangesTheme(const ThemeColours& colours)
-{
-    const Problems problems = ProblemsOf(colours);
-    // The background's fix is searched for last: it is measured against most pairs, so costs the
-    // most, and every pair of it has another role that may answer first.
-    std::vector<int> roles(problems.roles.begin(), problems.roles.end());
-    const int background = RoleIndex(ColourRole::Background);
-    std::stable_partition(roles.begin(), roles.end(), [&](int role) { return role != background; });
-    for (int role : roles) {
-        const ReadableSuggestion suggestion = SuggestReadableColour(colours, role);
-        if (!suggestion || suggestion.colour == colours[role])
-            continue;
-        ThemeColours tried = colours;
-        tried[role] = suggestion.colour;
-        if (ProblemsOf(tried).FewerThan(problems))
-            return true;
-    }
-    return false;
 }

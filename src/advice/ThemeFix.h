@@ -26,8 +26,3 @@ struct ThemeFix
 // remaining problems, the smallest change that leaves fewer problems, until none does. Rejected
 // pairs count before the rest, so a step never trades a rejection for readability.
 ThemeFix FixTheme(const ThemeColours& colours);
-
-// Whether FixTheme changes the theme at all: some role of its problems has a fix that leaves
-// fewer. Every step of the fix leaves fewer problems, so the first one found answers; the search
-// stops there.
-bool FixChangesTheme(const ThemeColours& colours);

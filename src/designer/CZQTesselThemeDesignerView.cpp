@@ -438,8 +438,12 @@ void CZQTesselThemeDesignerView::ApplyColour(int role, ColourValue colour)
 
 void CZQTesselThemeDesignerView::ApplyFixAll()
 {
-    if (!m_document.SetColours(FixTheme(m_document.EditedColours()).colours))
+    const ThemeColours colours = m_document.EditedColours();
+    if (!m_document.SetColours(FixTheme(colours).colours)) {
+        m_fixlessColours = colours;
+        UpdateFixAllButton();
         return;
+    }
     const int role = m_document.SelectedRole();
     if (role >= 0 && m_colourBar)
         m_colourBar->SetCurrentColour(ThemeColour(m_document.EditedColours()[role]));
@@ -456,8 +460,10 @@ void CZQTesselThemeDesignerView::ShowAppliedChange()
 
 void CZQTesselThemeDesignerView::UpdateFixAllButton()
 {
+    // Whether a fix helps is known only once it has been searched for, which costs several picks:
+    // the fix is offered while the list names a pair, until a search has found nothing to change.
     const bool problems = !m_lastCheck.valid || !m_unreadableRoles.empty();
-    const bool fixes = problems && FixChangesTheme(m_document.EditedColours());
+    const bool fixes = problems && m_fixlessColours != m_document.EditedColours();
     m_fixAll->setEnabled(fixes);
     QString why;
     if (fixes)

@@ -200,5 +200,7 @@ private:
     std::optional<ThemeColours> m_adviceColours;
     std::array<QString, NamedRoleCount> m_roleAdvice;
     std::array<RoleNameFitting, NamedRoleCount> m_nameFittings;
+    // The colours for which "Fix All" found nothing to change.
+    std::optional<ThemeColours> m_fixlessColours;
     bool m_initialised = false;
 };

@@ -50,8 +50,6 @@ private slots:
     void fixBuiltInThemes_data();
     void fixBuiltInThemes();
     void fixRejectedTheme();
-    void fixChangesTheme_data();
-    void fixChangesTheme();
 };
 
 void TestReadability::rowTargets_data()
@@ -298,26 +296,6 @@ void TestReadability::fixRejectedTheme()
     QCOMPARE(fix.changes.size(), std::size_t(2));
     for (const RoleChange& change : fix.changes)
         QVERIFY(change.role != RoleIndex(ColourRole::Background));
-}
-
-// The quick answer agrees with the whole fix: themes it leaves alone, themes with changes, themes
-// with a rejected pair.
-void TestReadability::fixChangesTheme_data()
-{
-    QTest::addColumn<ThemeColours>("colours");
-
-    for (int index = 0; index < BuiltInCount; ++index)
-        QTest::addRow("%s", qPrintable(BuiltInName(index))) << BuiltIn(index);
-    QTest::newRow("ZQ Smart, white warning background")
-        << With(BuiltIn(0), ColourRole::WarningBackground, MakeColour(255, 255, 255));
-    QTest::newRow("black text on black") << With(BuiltIn(1), ColourRole::GeneralForegroundText, 0);
-    QTest::newRow("fixed ZQ Smart") << FixTheme(BuiltIn(0)).colours;
-}
-
-void TestReadability::fixChangesTheme()
-{
-    QFETCH(ThemeColours, colours);
-    QCOMPARE(FixChangesTheme(colours), !FixTheme(colours).changes.empty());
 }
 
 QTEST_GUILESS_MAIN(TestReadability)

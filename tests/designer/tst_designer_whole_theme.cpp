@@ -57,8 +57,8 @@ private slots:
     void cleanupTestCase();
 
     void fixAllIsOneUndoStep();
-    void fixAllOfferedWhileTheFixChangesSomething_data();
-    void fixAllOfferedWhileTheFixChangesSomething();
+    void fixAllOfferedWhileTheThereIsAPairToFix_data();
+    void fixAllOfferedWhileTheThereIsAPairToFix();
     void buttonsHaveNamesAndMnemonics_data();
     void buttonsHaveNamesAndMnemonics();
     void tabReachesBothButtons();
@@ -144,7 +144,7 @@ void TestDesignerWholeTheme::fixAllIsOneUndoStep()
     QVERIFY(!fixAll->isEnabled());
 }
 
-void TestDesignerWholeTheme::fixAllOfferedWhileTheFixChangesSomething_data()
+void TestDesignerWholeTheme::fixAllOfferedWhileTheThereIsAPairToFix_data()
 {
     QTest::addColumn<QString>("theme");
     QTest::addColumn<QColor>("foreground"); // picked for General Foreground Text when valid
@@ -160,7 +160,7 @@ void TestDesignerWholeTheme::fixAllOfferedWhileTheFixChangesSomething_data()
     QTest::newRow("rejected pair") << "ZQ Colour Blind" << QColor(0, 0, 0) << true << fixes;
 }
 
-void TestDesignerWholeTheme::fixAllOfferedWhileTheFixChangesSomething()
+void TestDesignerWholeTheme::fixAllOfferedWhileTheThereIsAPairToFix()
 {
     QFETCH(QString, theme);
     QFETCH(QColor, foreground);
