@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>About ZQTesselThemeDesigner</source>
-        <translation>Über ZQTesselThemeDesigner</translation>
+        <translation type="vanished">Über ZQTesselThemeDesigner</translation>
     </message>
     <message>
         <source>ZQ Tessel Theme Designer Version x.x.x.x</source>
@@ -38,6 +38,10 @@
     <message>
         <source>ZQ Tessel Theme Designer %1</source>
         <translation>ZQ Tessel Theme Designer %1</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
     </message>
 </context>
 <context>
@@ -263,6 +267,10 @@
         <source>File</source>
         <translation>Datei</translation>
     </message>
+    <message>
+        <source>Themes</source>
+        <translation>Designs</translation>
+    </message>
 </context>
 <context>
     <name>CMFCSortListCtrl</name>
@@ -276,6 +284,30 @@
     <message>
         <source>Select the theme directory</source>
         <translation>Wählen Sie das Designverzeichnis</translation>
+    </message>
+    <message>
+        <source>Caps Lock off</source>
+        <translation>Feststelltaste aus</translation>
+    </message>
+    <message>
+        <source>Caps Lock on</source>
+        <translation>Feststelltaste ein</translation>
+    </message>
+    <message>
+        <source>Num Lock off</source>
+        <translation>Num-Taste aus</translation>
+    </message>
+    <message>
+        <source>Num Lock on</source>
+        <translation>Num-Taste ein</translation>
+    </message>
+    <message>
+        <source>Scroll Lock off</source>
+        <translation>Rollen-Taste aus</translation>
+    </message>
+    <message>
+        <source>Scroll Lock on</source>
+        <translation>Rollen-Taste ein</translation>
     </message>
 </context>
 <context>
@@ -911,11 +943,19 @@ Die links hervorgehobenen Farben zeigen, welche Farbkombinationen abgelehnt wurd
     <name>HandsetPreview</name>
     <message>
         <source>Large preview of screen %1</source>
-        <translation>Große Vorschau von Bildschirm %1</translation>
+        <translation type="vanished">Große Vorschau von Bildschirm %1</translation>
     </message>
     <message>
         <source>Thumbnail of screen %1</source>
-        <translation>Miniatur von Bildschirm %1</translation>
+        <translation type="vanished">Miniatur von Bildschirm %1</translation>
+    </message>
+    <message>
+        <source>Large preview: %1</source>
+        <translation>Große Vorschau: %1</translation>
+    </message>
+    <message>
+        <source>Thumbnail %1: %2</source>
+        <translation>Miniatur %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1122,7 +1162,7 @@ ist keine Anwendung zugeordnet.</translation>
     <message>
         <source>en_US</source>
         <extracomment>The locale of this translation&apos;s language, as language_TERRITORY: numbers for people are written in its form.</extracomment>
-        <translation>de_DE</translation>
+        <translation type="vanished">de_DE</translation>
     </message>
     <message>
         <source>%1 lx</source>
@@ -1158,6 +1198,33 @@ ist keine Anwendung zugeordnet.</translation>
     </message>
 </context>
 <context>
+    <name>ScreenNames</name>
+    <message>
+        <source>Dive, no-stop time</source>
+        <translation>Tauchgang, Nullzeit</translation>
+    </message>
+    <message>
+        <source>Dive, time to surface</source>
+        <translation>Tauchgang, Auftauchzeit</translation>
+    </message>
+    <message>
+        <source>Cell warning</source>
+        <translation>Zellwarnung</translation>
+    </message>
+    <message>
+        <source>Set point switch menu</source>
+        <translation>Menü Sollwertumschaltung</translation>
+    </message>
+    <message>
+        <source>Cell check menu</source>
+        <translation>Menü Zellprüfung</translation>
+    </message>
+    <message>
+        <source>%1 marker</source>
+        <translation>Markierung %1</translation>
+    </message>
+</context>
+<context>
     <name>SplashArtwork</name>
     <message>
         <source>Colour themes for the handset&apos;s display</source>
@@ -1166,6 +1233,14 @@ ist keine Anwendung zugeordnet.</translation>
     <message>
         <source>Copyright © ZQ. All rights reserved.</source>
         <translation>Copyright © ZQ. Alle Rechte vorbehalten.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenLocale</name>
+    <message>
+        <source>en_US</source>
+        <extracomment>The locale of this translation&apos;s language, as language_TERRITORY: numbers and dates for people are written in its form.</extracomment>
+        <translation>de_DE</translation>
     </message>
 </context>
 <context>

@@ -40,7 +40,7 @@ ThemeAdvice AdviseTheme(const ThemeColours& colours)
     return advice;
 }
 
-QString RoleAdviceText(const ThemeColours& colours, int role)
+QString RoleAdviceText(const ThemeColours& colours, int role, const QLocale& locale)
 {
     QStringList lines;
     for (int row = 0; row < DistanceCheckPairCount; ++row) {
@@ -56,8 +56,8 @@ QString RoleAdviceText(const ThemeColours& colours, int role)
             QCoreApplication::translate("PairAdvice",
                                         "Against %1: contrast %2:1, CIEDE2000 %3, %4 on the device")
                 .arg(RoleDisplayLabel(other))
-                .arg(advice.contrast, 0, 'f', 2)
-                .arg(advice.difference, 0, 'f', 2)
+                .arg(locale.toString(advice.contrast, 'f', 2))
+                .arg(locale.toString(advice.difference, 'f', 2))
                 .arg(advice.devicePasses ? QCoreApplication::translate("PairAdvice", "passes")
                                          : QCoreApplication::translate("PairAdvice", "fails"));
         if (advice.HardToRead())
@@ -67,7 +67,8 @@ QString RoleAdviceText(const ThemeColours& colours, int role)
     return lines.join(QLatin1Char('\n'));
 }
 
-QString SuggestionAdviceText(const ReadableSuggestion& suggestion, int role, bool rejected)
+QString SuggestionAdviceText(const ReadableSuggestion& suggestion, int role, bool rejected,
+                             const QLocale& locale)
 {
     const QString colour = HexColour(suggestion.colour);
     if (suggestion.level == ReadableSuggestion::Level::Readable)
@@ -76,19 +77,19 @@ QString SuggestionAdviceText(const ReadableSuggestion& suggestion, int role, boo
                    "Use %1, the nearest colour the handset shows with which every pair "
                    "of %2 passes and is readable (CIEDE2000 %3)")
             .arg(colour, RoleDisplayLabel(role))
-            .arg(suggestion.difference, 0, 'f', 2);
+            .arg(locale.toString(suggestion.difference, 'f', 2));
     if (suggestion)
         return QCoreApplication::translate(
                    "PairAdvice",
                    "%1 can pass but not be readable: at best contrast %2:1 against %3%4")
             .arg(RoleDisplayLabel(role))
-            .arg(suggestion.bestContrast, 0, 'f', 2)
+            .arg(locale.toString(suggestion.bestContrast, 'f', 2))
             .arg(RoleDisplayLabel(suggestion.bestAgainst))
             .arg(rejected ? QCoreApplication::translate(
                                 "PairAdvice", ". Use %1, the nearest colour the handset shows with "
                                               "which every pair of %2 passes (CIEDE2000 %3)")
                                 .arg(colour, RoleDisplayLabel(role))
-                                .arg(suggestion.difference, 0, 'f', 2)
+                                .arg(locale.toString(suggestion.difference, 'f', 2))
                           : QString());
     return QCoreApplication::translate("PairAdvice", "No colour can fix %1: %2")
         .arg(RoleDisplayLabel(role), suggestion.reason);

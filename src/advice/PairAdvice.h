@@ -5,6 +5,7 @@
 #include "model/ThemeRecord.h"
 #include "validation/ColourDistance.h"
 
+#include <QLocale>
 #include <QString>
 
 #include <array>
@@ -32,10 +33,11 @@ ThemeAdvice AdviseTheme(const ThemeColours& colours);
 
 // The advice of every pair a role belongs to, one line a pair, for a tooltip or an accessible
 // description ("Against Background: contrast 4.52:1, CIEDE2000 35.20, passes on the device").
-// Empty for a role that no pair checks.
-QString RoleAdviceText(const ThemeColours& colours, int role);
+// Empty for a role that no pair checks. The figures are written in the locale's form.
+QString RoleAdviceText(const ThemeColours& colours, int role, const QLocale& locale = QLocale::c());
 
 // What the Suggest button offers for a role, for its tooltip: the suggested colour and what it
 // reaches, or why no colour can fix the role. A role the rule rejects is offered the colour that
 // passes even when none makes it readable.
-QString SuggestionAdviceText(const ReadableSuggestion& suggestion, int role, bool rejected);
+QString SuggestionAdviceText(const ReadableSuggestion& suggestion, int role, bool rejected,
+                             const QLocale& locale = QLocale::c());

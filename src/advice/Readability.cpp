@@ -61,10 +61,15 @@ QString DeficiencyName(ColourView view)
 }
 
 // Figures are cut, not rounded, so that a figure below its need never prints as the need itself.
-QString Cut(double value, int decimals)
+QString Cut(double value, int decimals, const QLocale& locale)
 {
     const double scale = std::pow(10.0, decimals);
-    return QString::number(std::floor(value * scale) / scale, 'f', decimals);
+    return locale.toString(std::floor(value * scale) / scale, 'f', decimals);
+}
+
+QString Shortest(double value, const QLocale& locale)
+{
+    return locale.toString(value, 'g', QLocale::FloatingPointShortest);
 }
 
 } // namespace
@@ -138,7 +143,7 @@ bool ReadabilityReport::Readable() const
     return ReadableRows() == DistanceCheckPairCount && collapses.empty();
 }
 
-std::vector<ReadabilityFinding> ReadabilityReport::Findings() const
+std::vector<ReadabilityFinding> ReadabilityReport::Findings(const QLocale& locale) const
 {
     std::vector<ReadabilityFinding> findings;
     for (int row = 0; row < DistanceCheckPairCount; ++row) {
@@ -151,7 +156,7 @@ std::vector<ReadabilityFinding> ReadabilityReport::Findings() const
                                          "Hard to read: %1 - %2 - contrast %3:1 - needs %4:1 (%5)")
                  .arg(QCoreApplication::translate("ColourDistance", pair.firstLabel),
                       QCoreApplication::translate("ColourDistance", pair.secondLabel),
-                      Cut(contrast[row], 2), QString::number(target.contrast),
+                      Cut(contrast[row], 2, locale), Shortest(target.contrast, locale),
                       target.Description()),
              RoleIndex(pair.second)});
     }
@@ -161,8 +166,8 @@ std::vector<ReadabilityFinding> ReadabilityReport::Findings() const
             {QCoreApplication::translate(
                  "Readability", "Hard to tell apart for %1: %2 - %3 - CIEDE2000 %4 - needs %5")
                  .arg(DeficiencyName(collapse.view), RoleDisplayLabel(RoleIndex(pair.first)),
-                      RoleDisplayLabel(RoleIndex(pair.second)), Cut(collapse.difference, 1),
-                      QString::number(StatusPairApart)),
+                      RoleDisplayLabel(RoleIndex(pair.second)), Cut(collapse.difference, 1, locale),
+                      Shortest(StatusPairApart, locale)),
              RoleIndex(pair.first)});
     }
     return findings;

@@ -4,6 +4,7 @@
 #include "model/ThemeRecord.h"
 #include "validation/ColourDistance.h"
 
+#include <QLocale>
 #include <QString>
 
 #include <array>
@@ -90,8 +91,9 @@ struct ReadabilityReport
     int ReadableRows() const;
     int ApartStatusPairs() const;
     bool Readable() const;
-    // The rows below target in table order, then the collapsed pairs by pair and kind.
-    std::vector<ReadabilityFinding> Findings() const;
+    // The rows below target in table order, then the collapsed pairs by pair and kind, with
+    // their figures written in the locale's form.
+    std::vector<ReadabilityFinding> Findings(const QLocale& locale = QLocale::c()) const;
     // "Readable: N of 14 pairs, M of 3 status pairs".
     QString Summary() const;
 };

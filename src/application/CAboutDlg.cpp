@@ -42,7 +42,8 @@ QLabel* AddText(QWidget* parent, const QString& text, const QRect& rect)
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(tr("About ZQTesselThemeDesigner"));
+    // The name ends the title, where a window system that adds the program's name finds it.
+    setWindowTitle(tr("About %1").arg(VersionInfo::GetProductName()));
     QFont dialogFont = font();
     dialogFont.setPointSize(8);
     setFont(dialogFont);

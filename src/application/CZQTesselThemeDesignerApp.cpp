@@ -14,6 +14,7 @@
 #include "resources/ResourceIds.h"
 #include "resources/icons/ApplicationIcon.h"
 #include "shell/ProgramSettings.h"
+#include "shell/SpokenLocale.h"
 #include "support/CDiskObject.h"
 #include "support/FileWriting.h"
 #include "support/StatusLog.h"
@@ -204,7 +205,7 @@ bool CZQTesselThemeDesignerApp::OfferRecoveryCopies()
         }
         offered = true;
         const QString keptAt =
-            QLocale::system().toString(read.copy->keptAt.toLocalTime(), QLocale::ShortFormat);
+            SpokenLocale().toString(read.copy->keptAt.toLocalTime(), QLocale::ShortFormat);
         if (m_mainFrame->Prompts().AskYesNo(
                 RestoreCaption, tr("Unsaved changes to %1 were kept from %2. Restore them?")
                                     .arg(read.copy->title, keptAt))) {

@@ -6,6 +6,8 @@
 class VersionInfo
 {
 public:
+    // The program's name as people read it.
+    static QString GetProductName() { return QStringLiteral("ZQ Tessel Theme Designer"); }
     // As compiled in from the build's project version.
     static QString GetProductVersion();
     // The product version cleaned for people.

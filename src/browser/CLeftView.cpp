@@ -34,6 +34,7 @@ CLeftView::CLeftView(CZQTesselThemeDesignerDoc& document, std::function<QString(
     connect(m_deleteAction, &QAction::triggered, this, &CLeftView::OnDelete);
 
     CMFCSortListCtrl& list = ListCtrl();
+    list.setAccessibleName(tr("Themes"));
     list.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&list, &QWidget::customContextMenuRequested, this, &CLeftView::OnContextMenu);
     connect(&list, &CMFCSortListCtrl::HeaderClicked, this, &CLeftView::OnHeaderClicked);

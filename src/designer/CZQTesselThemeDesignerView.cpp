@@ -62,7 +62,7 @@ QString MeaningfulSuggestionText(const ReadableSuggestion* known, int role)
                "Use %1, the nearest colour the handset shows with which %2 keeps its meaning and "
                "every pair of it passes and is readable (CIEDE2000 %3)")
         .arg(HexColour(known->colour), RoleDisplayLabel(role))
-        .arg(known->difference, 0, 'f', 2);
+        .arg(SpokenLocale().toString(known->difference, 'f', 2));
 }
 
 // The role an entry of the Readability list selects.
@@ -488,19 +488,31 @@ void CZQTesselThemeDesignerView::MarkRejectedRoles()
     }
 
     const ThemeColours& colours = m_document.EditedColours();
+    const QLocale locale = SpokenLocale();
     for (int role = 0; role < NamedRoleCount; ++role) {
         const bool marked = names[role].contains(RejectedMark);
         CXColorStatic* label = m_labels[role];
-        label->SetText(names[role]);
         // An unmarked name is written in the palette's own text colour.
         label->SetTextColour(marked ? MarkedLabelColour : QColor());
         label->SetBold(marked);
+        // Fitted after the weight is set: a marked name is bold and wider.
+        const bool cut =
+            m_nameFittings[role].Show(*label, m_roleNames[role], marked ? RejectedMark : QString());
 
-        if (m_adviceColours && !AdviceInputsDiffer(*m_adviceColours, colours, role))
+        const bool adviceChanged =
+            !m_adviceColours || AdviceInputsDiffer(*m_adviceColours, colours, role);
+        if (adviceChanged)
+            m_roleAdvice[role] = RoleAdviceText(colours, role, locale);
+        // The advice stays beside the rule: the label's own text is the rule's alone. A name cut
+        // short is read whole at the top of the tooltip.
+        const QString& advice = m_roleAdvice[role];
+        const QString tip =
+            cut ? (advice.isEmpty() ? names[role] : names[role] + QLatin1Char('\n') + advice)
+                : advice;
+        if (label->toolTip() != tip)
+            label->setToolTip(tip);
+        if (!adviceChanged)
             continue;
-        // The advice stays beside the rule: the label's own text is the rule's alone.
-        const QString advice = RoleAdviceText(colours, role);
-        label->setToolTip(advice);
         label->setAccessibleDescription(advice);
         const QColor colour = ThemeColour(colours[role]);
         m_chips[role]->SetBackgroundColour(colour);
@@ -566,7 +578,7 @@ void CZQTesselThemeDesignerView::UpdateSuggestButton()
         }
         if (!rejected && !unreadable) {
             m_suggest->setEnabled(false);
-            m_suggest->setToolTip(SuggestionAdviceText(*known, role, false));
+            m_suggest->setToolTip(SuggestionAdviceText(*known, role, false, SpokenLocale()));
             return;
         }
     }
@@ -579,7 +591,7 @@ void CZQTesselThemeDesignerView::UpdateSuggestButton()
     const bool readable = suggestion.level == ReadableSuggestion::Level::Readable;
     // A role that passes the rule is offered only a colour that makes it readable.
     m_suggest->setEnabled(readable || (rejected && suggestion));
-    m_suggest->setToolTip(SuggestionAdviceText(suggestion, role, rejected));
+    m_suggest->setToolTip(SuggestionAdviceText(suggestion, role, rejected, SpokenLocale()));
 }
 
 void CZQTesselThemeDesignerView::ShowReadability()

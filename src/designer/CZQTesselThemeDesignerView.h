@@ -7,6 +7,7 @@
 #include "designer/DisplaySettings.h"
 #include "designer/HandsetPreview.h"
 #include "designer/ReadabilityEntries.h"
+#include "designer/RoleNameFitting.h"
 #include "model/CZQTesselThemeDesignerDoc.h"
 #include "preview/RoleMarkers.h"
 #include "preview/ScreenGeometry.h"
@@ -197,6 +198,8 @@ private:
     } m_suggestions;
     // The colours the roles' advice was last written for; none before the first time.
     std::optional<ThemeColours> m_adviceColours;
+    std::array<QString, NamedRoleCount> m_roleAdvice;
+    std::array<RoleNameFitting, NamedRoleCount> m_nameFittings;
     // The colours for which "Fix All" found nothing to change.
     std::optional<ThemeColours> m_fixlessColours;
     bool m_initialised = false;

@@ -1,6 +1,8 @@
 #include "designer/HandsetPreview.h"
 
 #include "controls/FocusRing.h"
+#include "designer/PreviewAccessible.h"
+#include "designer/ScreenNames.h"
 #include "preview/RoleMarkers.h"
 
 #include <QMouseEvent>
@@ -31,6 +33,7 @@ HandsetPreview::HandsetPreview(Kind kind, int screen, QSize placeholder, QWidget
 {
     // The preview paints every pixel of itself, so the form is not filled beneath it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    InstallPreviewAccessibility();
     resize(sizeHint());
     PlaceSlot();
     UpdateAccessibleName();
@@ -59,6 +62,8 @@ void HandsetPreview::SetScreen(int screen)
         return;
     m_screen = screen;
     UpdateAccessibleName();
+    if (HasMarkers())
+        AnnounceMarkersChanged(this);
     InvalidateAll();
 }
 
@@ -102,8 +107,16 @@ void HandsetPreview::SetSelectedRole(int role)
 
 void HandsetPreview::UpdateAccessibleName()
 {
-    setAccessibleName(m_kind == Kind::Large ? tr("Large preview of screen %1").arg(m_screen)
-                                            : tr("Thumbnail of screen %1").arg(m_screen));
+    setAccessibleName(m_kind == Kind::Large
+                          ? tr("Large preview: %1").arg(ScreenName(m_screen))
+                          : tr("Thumbnail %1: %2").arg(m_screen + 1).arg(ScreenName(m_screen)));
+}
+
+void HandsetPreview::PressMarker(int role)
+{
+    if (HasMarkers() && role >= 0 && role < ColourRoleCount &&
+        RoleMarkers()[role].IsShownOn(m_screen))
+        emit MarkerClicked(role);
 }
 
 const ScreenLayout* HandsetPreview::Layout()

@@ -48,6 +48,8 @@ public:
     void SetColours(const ThemeColours& colours);
     // The role whose marker is ringed, or -1; a thumbnail rings none.
     void SetSelectedRole(int role);
+    // As a click on the role's marker, when the large preview shows it.
+    void PressMarker(int role);
 
     // The placeholder with its two click edges.
     QSize sizeHint() const override;

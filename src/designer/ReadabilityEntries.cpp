@@ -16,13 +16,6 @@ QString Translated(const char* text)
 
 } // namespace
 
-QLocale SpokenLocale()
-{
-    //: The locale of this translation's language, as language_TERRITORY: numbers for people are
-    //: written in its form.
-    return QLocale(Translated(QT_TRANSLATE_NOOP("ReadabilityEntries", "en_US")));
-}
-
 QString LuxText(double lux, const QLocale& locale)
 {
     return Translated(QT_TRANSLATE_NOOP("ReadabilityEntries", "%1 lx"))
@@ -63,7 +56,7 @@ std::vector<ReadabilityEntry> ReadabilityEntries(const ReadabilityReport& readab
                                                  const QLocale& locale)
 {
     std::vector<ReadabilityEntry> entries;
-    for (const ReadabilityFinding& finding : readability.Findings())
+    for (const ReadabilityFinding& finding : readability.Findings(locale))
         entries.push_back({finding.text, finding.role});
     for (const MeaningFinding& finding : meaning.findings)
         entries.push_back({finding.text, finding.role});

@@ -3,6 +3,7 @@
 #include "advice/ColourMeaning.h"
 #include "advice/Daylight.h"
 #include "advice/Readability.h"
+#include "shell/SpokenLocale.h"
 
 #include <QLocale>
 #include <QString>
@@ -37,6 +38,3 @@ ReadabilityEntry DaylightEntry(const DaylightReport& daylight, const QLocale& lo
 
 // "2,200 lx" in English.
 QString LuxText(double lux, const QLocale& locale);
-
-// The locale of the language the designer speaks, in which it writes numbers for people.
-QLocale SpokenLocale();

@@ -315,12 +315,23 @@ void CMainFrame::ShowPassingNotice(const QString& text, int durationMs)
 
 void CMainFrame::UpdateLockIndicators()
 {
-    const std::optional<LockKeyStates> states = QueryLockKeys();
+    ShowLockKeys(QueryLockKeys());
+}
+
+// A key's pane is empty while the key is off, so a screen reader is told its state in words.
+// Where the platform does not tell, the panes have nothing to say and are left out.
+void CMainFrame::ShowLockKeys(const std::optional<LockKeyStates>& states)
+{
     const bool on[] = {states && states->capsLock, states && states->numLock,
                        states && states->scrollLock};
+    const QString names[][2] = {{tr("Caps Lock off"), tr("Caps Lock on")},
+                                {tr("Num Lock off"), tr("Num Lock on")},
+                                {tr("Scroll Lock off"), tr("Scroll Lock on")}};
     for (int i = 0; i < m_lockIndicators.size(); ++i) {
         QLabel* indicator = m_lockIndicators.at(i);
         indicator->setText(on[i] ? m_lockIndicatorTexts.at(i) : QString());
+        indicator->setAccessibleName(names[i][on[i]]);
+        indicator->setHidden(!states);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "frame/ApplicationLooks.h"
 #include "frame/CustomizeDialog.h"
 #include "frame/FramePrompts.h"
+#include "frame/LockKeys.h"
 #include "model/CZQTesselThemeDesignerDoc.h"
 #include "shell/CRegistryStringValue.h"
 #include "upload_ui/UploadPrompts.h"
@@ -64,6 +65,9 @@ public:
 
     // The bars' context menu: the bars, each shown or hidden there, then "Customize...".
     QMenu* createPopupMenu() override;
+
+    // Shows the lock keys' states in the status bar's key panes; none when unknown.
+    void ShowLockKeys(const std::optional<LockKeyStates>& states);
 
     static inline const QString TitleSuffix = QStringLiteral(" - ZQ Tessel Theme Designer");
 

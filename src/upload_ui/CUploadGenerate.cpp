@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <algorithm>
@@ -70,7 +71,8 @@ CUploadGenerate::CUploadGenerate(const QString& targetDirectory, const QString& 
 
     // Created in tab order.
     m_exit = MakeButton(tr("E&xit"), DialogRect(158, 84, 80, 25), this);
-    auto* group = new QGroupBox(tr("Upload File Directory"), this);
+    const QString folderName = tr("Upload File Directory");
+    auto* group = new QGroupBox(folderName, this);
     group->setGeometry(DialogRect(7, 7, 383, 30));
     m_browse = new CBrowseCtrl(this, &prompts.Chooser());
     m_browse->setGeometry(DialogRect(15, 17, 366, 14));
@@ -87,6 +89,7 @@ CUploadGenerate::CUploadGenerate(const QString& targetDirectory, const QString& 
     m_browse->Layout(false);
     m_browse->RebuildEdit();
     m_browse->SetPath(targetDirectory);
+    m_browse->Edit()->setAccessibleName(folderName);
 
     connect(m_exit, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_generate, &QPushButton::clicked, this, &CUploadGenerate::Generate);

@@ -1,6 +1,7 @@
 #include "tst_application.h"
 
 #include "application/CAboutDlg.h"
+#include "application/VersionInfo.h"
 #include "controls/CHyperLink.h"
 
 #include <QLabel>
@@ -12,7 +13,7 @@
 void TestApplication::aboutTexts()
 {
     CAboutDlg about;
-    QCOMPARE(about.windowTitle(), QStringLiteral("About ZQTesselThemeDesigner"));
+    QCOMPARE(about.windowTitle(), QStringLiteral("About ZQ Tessel Theme Designer"));
     QCOMPARE(about.VersionText()->text(), QStringLiteral("ZQ Tessel Theme Designer 1.0.3.2"));
     QCOMPARE(about.HomePageLink()->text(), QStringLiteral("ZQ Home Page"));
     QCOMPARE(about.EmailLink()->text(), QStringLiteral("ZQ E Mail"));
@@ -25,6 +26,28 @@ void TestApplication::aboutTexts()
     QVERIFY(texts.contains(QStringLiteral("ZQ")));
     // 283 x 181 dialog units.
     QCOMPARE(about.size(), QSize(425, 294));
+}
+
+void TestApplication::aboutTitleInTheSpokenLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("English") << "en"
+                             << "About ZQ Tessel Theme Designer";
+    QTest::newRow("German") << "de"
+                            << "Über ZQ Tessel Theme Designer";
+}
+
+// The program's name ends the title: a window system that adds the name of the program to its
+// windows' titles finds it there and does not add it twice.
+void TestApplication::aboutTitleInTheSpokenLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    const SpokenLanguage spoken{QLocale(language)};
+    CAboutDlg about;
+    QCOMPARE(about.windowTitle(), title);
+    QVERIFY(about.windowTitle().endsWith(VersionInfo::GetProductName()));
 }
 
 void TestApplication::aboutLinkTargets_data()

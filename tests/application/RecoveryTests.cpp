@@ -331,6 +331,45 @@ void TestApplication::copiesAreOfferedNewestFirst()
     App().ExitInstance(0);
 }
 
+void TestApplication::restoreQuestionDateInTheSpokenLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("English")
+        << "en"
+        << "Unsaved changes to ZQ Smart were kept from 3/7/26 2:05 PM. Restore them?";
+    QTest::newRow("German") << "de"
+                            << "Ungespeicherte Änderungen an ZQ Smart wurden am 07.03.26 14:05 "
+                               "aufbewahrt. Wiederherstellen?";
+}
+
+// The date in the question is written as people of the question's language write it, whatever
+// the machine's own locale.
+void TestApplication::restoreQuestionDateInTheSpokenLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, question);
+    const QString state = m_dir->filePath(QStringLiteral("state"));
+    QVERIFY(QDir().mkpath(state));
+    RecoveryCopy copy;
+    copy.title = QStringLiteral("ZQ Smart");
+    copy.builtInLoaded = true;
+    copy.themeName = copy.title;
+    copy.colours = BuiltInThemes()[0].colours;
+    copy.keptAt = QDateTime(QDate(2026, 3, 7), QTime(14, 5));
+    QVERIFY(TestHelpers::WriteBytes(QDir(state).filePath(QStringLiteral("Recovery-a.json")),
+                                    FormatRecoveryCopy(copy)));
+
+    const SpokenLanguage spoken{QLocale(language)};
+    App().SetRecoveryFolder(state);
+    ScriptedPrompts prompts;
+    prompts.answers = {false};
+    App().SetPrompts(&prompts);
+    QVERIFY(App().InitInstance(NoSplash()));
+    QCOMPARE(prompts.asked, QStringList{"ask|ZQTesselThemeDesigner|" + question});
+    App().ExitInstance(0);
+}
+
 void TestApplication::statusBarSaysWhenChangesCannotBeKept_data()
 {
     QTest::addColumn<bool>("full");

@@ -2,6 +2,7 @@
 
 #include "application/CSplashWnd.h"
 #include "application/CZQTesselThemeDesignerApp.h"
+#include "application/Translations.h"
 #include "common/TestHelpers.h"
 #include "model/ThemeFile.h"
 #include "model/ThemeRecord.h"
@@ -10,6 +11,25 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTranslator>
+
+SpokenLanguage::SpokenLanguage(const QLocale& locale)
+{
+    const QList<QTranslator*> before = qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly);
+    InstallTranslations(*qApp, locale);
+    for (QTranslator* translator : qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
+        if (!before.contains(translator))
+            m_installed << translator;
+    }
+}
+
+SpokenLanguage::~SpokenLanguage()
+{
+    for (QTranslator* translator : std::as_const(m_installed)) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
 
 void TestApplication::initTestCase()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -9,7 +10,23 @@
 #include <memory>
 
 class CZQTesselThemeDesignerApp;
+class QLocale;
 class QProcess;
+class QTranslator;
+
+// The designer's translations of the locale's language, installed for as long as the object
+// lives; none for English, in which the texts are written.
+class SpokenLanguage
+{
+public:
+    explicit SpokenLanguage(const QLocale& locale);
+    ~SpokenLanguage();
+    SpokenLanguage(const SpokenLanguage&) = delete;
+    SpokenLanguage& operator=(const SpokenLanguage&) = delete;
+
+private:
+    QList<QTranslator*> m_installed;
+};
 
 // The child process of the tests of killed designers: with its arguments (the test's folder, and
 // "other" for a colour of its own instead of the first two) it starts the designer, prints and
@@ -57,6 +74,8 @@ private slots:
     void restoreQuestionAtStart();
     void twoDesignersKeepTheirOwnCopies();
     void copiesAreOfferedNewestFirst();
+    void restoreQuestionDateInTheSpokenLanguage_data();
+    void restoreQuestionDateInTheSpokenLanguage();
     void statusBarSaysWhenChangesCannotBeKept_data();
     void statusBarSaysWhenChangesCannotBeKept();
     void unusableCopyIsIgnoredAndLogged_data();
@@ -73,6 +92,8 @@ private slots:
 
     // About box
     void aboutTexts();
+    void aboutTitleInTheSpokenLanguage_data();
+    void aboutTitleInTheSpokenLanguage();
     void aboutLinkTargets_data();
     void aboutLinkTargets();
     void aboutCloses_data();

@@ -1,3 +1,4 @@
+#include "application/CAboutDlg.h"
 #include "application/CZQTesselThemeDesignerApp.h"
 #include "common/TestHelpers.h"
 #include "frame/CMainFrame.h"
@@ -31,7 +32,8 @@ const char PrintFrameTextsOption[] = "--print-frame-texts";
 // the translations, then the frame is built. One text a line: each menu's title and items, the
 // toolbar's title and tooltips, the status bar's idle text; then the designer's form: the Suggest
 // button, the names a screen reader gives the first role's chip, the large preview and the
-// Readability list, the views Preview as offers and the list's entries for the new theme.
+// Readability list, the views Preview as offers and the list's entries for the new theme; the
+// label of the longest role name and the first lines of its tooltip; the About box's title.
 int PrintFrameTexts(int argc, char** argv)
 {
     CZQTesselThemeDesignerApp app(argc, argv);
@@ -66,6 +68,16 @@ int PrintFrameTexts(int argc, char** argv)
     const auto* readability = frame.findChild<QListWidget*>(QStringLiteral("readability"));
     for (int entry = 0; entry < readability->count(); ++entry)
         lines << readability->item(entry)->text();
+    // The longest role name as its label shows it (where it is cut short, how much of it shows
+    // depends on the font), and its tooltip's first lines.
+    const auto* label = frame.findChild<QLabel*>(QStringLiteral("label10"));
+    const QString whole = label->accessibleName();
+    const QString shown = label->text();
+    const bool cut = shown.endsWith(QChar(0x2026)) && shown.size() > 1 &&
+                     whole.startsWith(shown.chopped(1)) && shown.size() <= whole.size();
+    lines << (cut ? QStringLiteral("cut short: ") + whole : shown)
+          << label->toolTip().section(QLatin1Char('\n'), 0, 1);
+    lines << CAboutDlg().windowTitle();
     const QByteArray out = lines.join(QLatin1Char('\n')).toUtf8() + '\n';
     return std::fwrite(out.constData(), 1, out.size(), stdout) == std::size_t(out.size()) ? 0 : 1;
 }
@@ -132,7 +144,7 @@ void TestTranslations::frameTexts_data()
         "Ready",
         "Suggest",
         "Background colour",
-        "Large preview of screen 0",
+        "Large preview: Dive, no-stop time",
         "Readability",
         "Normal",
         "Device colours",
@@ -149,57 +161,35 @@ void TestTranslations::frameTexts_data()
         "Hard to tell apart for deuteranopia: Deco NST Text - Deco TTS Text - "
         "CIEDE2000 3.6 - needs 10",
         "Legible in daylight up to 500 lx (an office): Cell error background - "
-        "Cell error foreground"};
+        "Cell error foreground",
+        "Information & Icons Background",
+        "Against Information & Icons Foreground: contrast 15.59:1, CIEDE2000 87.88, passes on the "
+        "device",
+        "About ZQ Tessel Theme Designer"};
     const QStringList german{
-        "&Datei",
-        "&Neu\tStrg+N",
-        "Ö&ffnen...\tStrg+O",
-        "&Speichern\tStrg+S",
-        "Speichern &unter...",
-        "Zuletzt geöffnete Datei",
-        "&Beenden",
-        "&Bearbeiten",
-        "&Rückgängig\tStrg+Z",
-        "&Wiederholen\tStrg+Y",
-        "E&xtras",
-        "Design&verzeichnis wählen",
-        "Upload-Datei &erzeugen",
-        "Mit ZQ Uplinker &hochladen",
-        "&Hilfe",
-        "&Benutzerhandbuch",
-        "&Über ZQ Tessel Theme Designer...",
-        "Standard",
-        "Neu",
-        "Öffnen",
-        "Speichern",
-        "Speichern unter",
-        "Rückgängig",
-        "Wiederholen",
-        "Upload-Datei erzeugen",
-        "ZQ Uplinker",
-        "Benutzerhandbuch",
-        "Über ZQ Tessel Theme Designer",
-        "Bereit",
-        "Vorschlagen",
-        "Farbe Hintergrund",
-        "Große Vorschau von Bildschirm 0",
-        "Lesbarkeit",
-        "Normal",
-        "Gerätefarben",
-        "Protanopie",
-        "Deuteranopie",
-        "Tritanopie",
-        "Achromatopsie",
-        "Tageslicht (10.000 lx)",
-        "Sonnenlicht (100.000 lx)",
+        "&Datei", "&Neu\tStrg+N", "Ö&ffnen...\tStrg+O", "&Speichern\tStrg+S", "Speichern &unter...",
+        "Zuletzt geöffnete Datei", "&Beenden", "&Bearbeiten", "&Rückgängig\tStrg+Z",
+        "&Wiederholen\tStrg+Y", "E&xtras", "Design&verzeichnis wählen", "Upload-Datei &erzeugen",
+        "Mit ZQ Uplinker &hochladen", "&Hilfe", "&Benutzerhandbuch",
+        "&Über ZQ Tessel Theme Designer...", "Standard", "Neu", "Öffnen", "Speichern",
+        "Speichern unter", "Rückgängig", "Wiederholen", "Upload-Datei erzeugen", "ZQ Uplinker",
+        "Benutzerhandbuch", "Über ZQ Tessel Theme Designer", "Bereit", "Vorschlagen",
+        "Farbe Hintergrund", "Große Vorschau: Tauchgang, Nullzeit", "Lesbarkeit", "Normal",
+        "Gerätefarben", "Protanopie", "Deuteranopie", "Tritanopie", "Achromatopsie",
+        "Tageslicht (10.000 lx)", "Sonnenlicht (100.000 lx)",
         "Schwer lesbar: Haupthintergrund - Menüanzeige-Vordergrund - "
-        "Kontrast 2.44:1 - braucht 3:1 (großer Text, 29 px)",
+        "Kontrast 2,44:1 - braucht 3:1 (großer Text, 29 px)",
         "Schwer zu unterscheiden bei Protanopie: Deko-NST-Text - Deko-TTS-Text - "
-        "CIEDE2000 3.2 - braucht 10",
+        "CIEDE2000 3,2 - braucht 10",
         "Schwer zu unterscheiden bei Deuteranopie: Deko-NST-Text - "
-        "Deko-TTS-Text - CIEDE2000 3.6 - braucht 10",
+        "Deko-TTS-Text - CIEDE2000 3,6 - braucht 10",
         "Bei Tageslicht lesbar bis 500 lx (ein Büro): Zellfehler-Hintergrund - "
-        "Zellfehler-Vordergrund"};
+        "Zellfehler-Vordergrund",
+        // Too long for its label: cut short there, and whole in its tooltip.
+        "cut short: Informationen & Symbole Hintergrund", "Informationen & Symbole Hintergrund",
+        "Gegen Informationen & Symbole Vordergrund: Kontrast 15,59:1, CIEDE2000 87,88, besteht "
+        "auf dem Gerät",
+        "Über ZQ Tessel Theme Designer"};
 
     QTest::newRow("German") << "de"
                             << "de_DE.UTF-8" << german;

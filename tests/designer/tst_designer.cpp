@@ -1,3 +1,4 @@
+#include "advice/PairAdvice.h"
 #include "common/DesignerFixture.h"
 #include "controls/CXColorStatic.h"
 #include "controls/FocusRing.h"
@@ -83,7 +84,11 @@ private slots:
     void editMenuOffersDisabledCommands();
     void previewsDrawnInTheirSlots();
     void accessibleNamesCarryMarks();
+    void longRoleNamesAreCutShort_data();
+    void longRoleNamesAreCutShort();
     void previewWidgetsTakeTheirSlots();
+    void markersArePressableButtons_data();
+    void markersArePressableButtons();
     void previewClicksAreSignalled();
     void pickRepaintsOnlySlotsShowingTheRole();
     void previewsMatchAFreshDrawing();
@@ -862,6 +867,124 @@ void TestDesigner::accessibleNamesCarryMarks()
     QVERIFY(!(m_view->Chip(Foreground)->focusPolicy() & Qt::TabFocus));
 }
 
+void TestDesigner::longRoleNamesAreCutShort_data()
+{
+    QTest::addColumn<int>("role");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("rejected");
+    QTest::addColumn<QString>("whole");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("fits") << 10 << 0 << false << "Information & Icons Background" << false;
+    QTest::newRow("too long") << 10 << 90 << false << "Information & Icons Background" << true;
+    QTest::newRow("rejected, too long") << Background << 60 << true << "Background !!!" << true;
+    QTest::newRow("rejected, fits") << Background << 0 << true << "Background !!!" << false;
+}
+
+// A name longer than its label is cut with an ellipsis, its rejected mark kept in sight; the
+// tooltip and a screen reader have it whole.
+void TestDesigner::longRoleNamesAreCutShort()
+{
+    QFETCH(int, role);
+    QFETCH(int, width);
+    QFETCH(bool, rejected);
+    QFETCH(QString, whole);
+    QFETCH(bool, cut);
+    CZQTesselThemeDesignerDoc document;
+    document.OnNewDocument();
+    CZQTesselThemeDesignerView view(document);
+    if (rejected) {
+        view.SelectRole(Foreground);
+        view.ColourBar()->SetCurrentColour(Black);
+        view.ApplyPickedColour();
+    }
+    CXColorStatic* label = view.Label(role);
+    if (width > 0)
+        label->resize(width, label->height());
+    view.MarkRejectedRoles();
+
+    const QString advice = RoleAdviceText(document.EditedColours(), role);
+    QCOMPARE(label->accessibleName(), whole);
+    QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), whole);
+    QCOMPARE(label->accessibleDescription(), advice);
+    const QFontMetrics metrics(label->DrawingFont(), label);
+    QVERIFY(metrics.horizontalAdvance(label->text()) <= label->contentsRect().width());
+    if (!cut) {
+        QCOMPARE(label->text(), whole);
+        QCOMPARE(label->toolTip(), advice);
+        return;
+    }
+    const QString mark = rejected ? QStringLiteral(" !!!") : QString();
+    QVERIFY2(label->text().endsWith(QStringLiteral("…") + mark), qPrintable(label->text()));
+    QVERIFY(whole.startsWith(label->text().chopped(mark.size() + 1)));
+    QCOMPARE(label->toolTip(), whole + QLatin1Char('\n') + advice);
+}
+
+void TestDesigner::markersArePressableButtons_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QList<int>>("roles");
+    QTest::addColumn<int>("pressed");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("screen 0") << 0 << QList<int>{0, 1, 4, 5, 6, 7, 8, 10, 11, 14} << DecoNst
+                              << "Deco NST Text marker";
+    QTest::newRow("screen 1") << 1 << QList<int>{0, 1, 4, 5, 6, 7, 9, 10, 11, 15} << ScrubberLow
+                              << "Scrubber Low marker";
+    QTest::newRow("screen 2") << 2 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13} << 10
+                              << "Information & Icons Background marker";
+    QTest::newRow("screen 3") << 3 << QList<int>{0, 1, 4, 5, 6, 7, 8, 10, 11, 16} << Background
+                              << "Background marker";
+    QTest::newRow("screen 4") << 4 << QList<int>{0, 1, 4, 5, 6, 7, 8, 10, 11, 17} << 17
+                              << "Diluent Label marker";
+}
+
+// The markers of the screen shown are the large preview's accessible children, in role order; a
+// press selects the role as a click does, and each covers the spot a click counts on.
+void TestDesigner::markersArePressableButtons()
+{
+    QFETCH(int, screen);
+    QFETCH(QList<int>, roles);
+    QFETCH(int, pressed);
+    QFETCH(QString, name);
+    ShowLargeScreen(screen);
+    QAccessibleInterface* preview = QAccessible::queryAccessibleInterface(m_view->Preview(0));
+    QCOMPARE(preview->childCount(), roles.size());
+    QAccessibleInterface* target = nullptr;
+    for (int index = 0; index < roles.size(); ++index) {
+        QAccessibleInterface* marker = preview->child(index);
+        QVERIFY(marker && marker->isValid());
+        QCOMPARE(marker->role(), QAccessible::Button);
+        QCOMPARE(marker->text(QAccessible::Name), RoleLabel(roles[index]) + " marker");
+        QCOMPARE(marker->parent(), preview);
+        QCOMPARE(preview->indexOfChild(marker), index);
+        QVERIFY(!marker->state().invisible);
+        // The marker's circle is where its rectangle lies.
+        const QPoint centre = m_view->Form()->mapFromGlobal(marker->rect().center());
+        QCOMPARE(centre, m_view->Slot(0).origin + RoleMarkers()[roles[index]].centre);
+        QCOMPARE(preview->childAt(marker->rect().center().x(), marker->rect().center().y()),
+                 marker);
+        if (roles[index] == pressed)
+            target = marker;
+    }
+    QVERIFY(target);
+    QCOMPARE(target->text(QAccessible::Name), name);
+
+    QAccessibleActionInterface* action = target->actionInterface();
+    QVERIFY(action);
+    QCOMPARE(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    action->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(m_document->SelectedRole(), pressed);
+    QCOMPARE(m_view->Caption()->text(), RoleLabel(pressed));
+    QCOMPARE(m_view->Preview(0)->SelectedRole(), pressed);
+    QCOMPARE(m_view->LargeScreen(), screen);
+    QVERIFY(m_view->ColourBar()->isEnabled());
+
+    // A click on the spot the marker's rectangle names selects the same role.
+    QVERIFY(m_document->OnFileNew());
+    ShowLargeScreen(screen);
+    ClickForm(m_view->Form()->mapFromGlobal(target->rect().center()));
+    QCOMPARE(m_document->SelectedRole(), pressed);
+}
+
 void TestDesigner::previewWidgetsTakeTheirSlots()
 {
     for (int slot = 0; slot < CZQTesselThemeDesignerView::SlotCount; ++slot) {
@@ -872,12 +995,27 @@ void TestDesigner::previewWidgetsTakeTheirSlots()
         QCOMPARE(preview->sizeHint(), preview->size());
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(preview);
         QVERIFY(accessible);
-        QCOMPARE(accessible->text(QAccessible::Name),
-                 slot == 0 ? QStringLiteral("Large preview of screen 0")
-                           : QStringLiteral("Thumbnail of screen %1").arg(slot - 1));
+        QCOMPARE(accessible->role(), QAccessible::Graphic);
     }
+    const QStringList names = {
+        QStringLiteral("Large preview: Dive, no-stop time"),
+        QStringLiteral("Thumbnail 1: Dive, no-stop time"),
+        QStringLiteral("Thumbnail 2: Dive, time to surface"),
+        QStringLiteral("Thumbnail 3: Cell warning"),
+        QStringLiteral("Thumbnail 4: Set point switch menu"),
+        QStringLiteral("Thumbnail 5: Cell check menu"),
+    };
+    for (int slot = 0; slot < CZQTesselThemeDesignerView::SlotCount; ++slot)
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(m_view->Preview(slot))->text(QAccessible::Name),
+            names.at(slot));
+    // The large preview is named after the screen it shows, whichever way it came there.
     ShowLargeScreen(3);
-    QCOMPARE(m_view->Preview(0)->accessibleName(), QStringLiteral("Large preview of screen 3"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(m_view->Preview(0))->text(QAccessible::Name),
+             QStringLiteral("Large preview: Set point switch menu"));
+    Select(DecoNst);
+    QCOMPARE(QAccessible::queryAccessibleInterface(m_view->Preview(0))->text(QAccessible::Name),
+             QStringLiteral("Large preview: Dive, no-stop time"));
 
     // A preview paints all of itself, the form's background on the edges past its drawing: the
     // form rendered over a picture of another colour shows none of it there.

@@ -168,6 +168,9 @@ private slots:
     void listSelectionLoadsIntoDocument();
     void functionKeysMoveBetweenPanes();
     void toolbarButtonsReadTheirCommand();
+    void themeListIsNamed();
+    void lockKeyPanesSayTheirState_data();
+    void lockKeyPanesSayTheirState();
     void barsContextMenu();
     void customizeShowsAndHidesButtons();
 
@@ -959,6 +962,59 @@ void TestFrame::toolbarButtonsReadTheirCommand()
     QVERIFY(openButton->actionInterface());
     openButton->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_VERIFY(opened);
+}
+
+void TestFrame::themeListIsNamed()
+{
+    QVERIFY(CreateFrame());
+    QAccessibleInterface* list =
+        QAccessible::queryAccessibleInterface(&m_frame->ThemeList().ListCtrl());
+    QVERIFY(list);
+    QCOMPARE(list->role(), QAccessible::Table);
+    QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Themes"));
+}
+
+void TestFrame::lockKeyPanesSayTheirState_data()
+{
+    QTest::addColumn<bool>("known");
+    QTest::addColumn<bool>("caps");
+    QTest::addColumn<bool>("num");
+    QTest::addColumn<QStringList>("panes");
+    QTest::newRow("not told") << false << false << false << QStringList{"Ready|Ready"};
+    QTest::newRow("all off") << true << false << false
+                             << QStringList{"Ready|Ready", "Caps Lock off|", "Num Lock off|",
+                                            "Scroll Lock off|"};
+    QTest::newRow("caps on") << true << true << false
+                             << QStringList{"Ready|Ready", "Caps Lock on|CAP", "Num Lock off|",
+                                            "Scroll Lock off|"};
+    QTest::newRow("caps and num on")
+        << true << true << true
+        << QStringList{"Ready|Ready", "Caps Lock on|CAP", "Num Lock on|NUM", "Scroll Lock off|"};
+}
+
+// What a screen reader finds in the status bar's panes, "name|shown text": every pane it meets
+// has a name, and an empty pane says its key is off.
+void TestFrame::lockKeyPanesSayTheirState()
+{
+    QFETCH(bool, known);
+    QFETCH(bool, caps);
+    QFETCH(bool, num);
+    QFETCH(QStringList, panes);
+    QVERIFY(CreateFrame());
+    m_frame->ShowLockKeys(known ? std::optional<LockKeyStates>(LockKeyStates{caps, num, false})
+                                : std::nullopt);
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(m_frame->statusBar());
+    QVERIFY(bar);
+    QStringList met;
+    for (int index = 0; index < bar->childCount(); ++index) {
+        QAccessibleInterface* pane = bar->child(index);
+        if (pane->role() != QAccessible::StaticText || pane->state().invisible)
+            continue;
+        QVERIFY(!pane->text(QAccessible::Name).isEmpty());
+        met << pane->text(QAccessible::Name) + QLatin1Char('|') +
+                   qobject_cast<QLabel*>(pane->object())->text();
+    }
+    QCOMPARE(met, panes);
 }
 
 void TestFrame::barsContextMenu()

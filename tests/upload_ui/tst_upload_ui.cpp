@@ -11,6 +11,7 @@
 #include "upload_ui/UploadCommands.h"
 #include "upload_ui/UploadPrompts.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -152,6 +153,7 @@ private slots:
     void enterEndsWithOkEscapeWithCancel();
     void enterInTheFolderFieldOpensTheChooser();
     void dialogLooksAsDescribed();
+    void folderFieldIsNamed();
 
     void savePromptComesBeforeTheDialog();
     void typedDirectoryIsStoredOnlyAfterExit_data();
@@ -539,6 +541,24 @@ void TestUploadUi::dialogLooksAsDescribed()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY2(next->hasFocus(), qPrintable(QApplication::focusWidget()->objectName()));
     }
+}
+
+// A screen reader that reaches the folder field through the browse control names it as the frame
+// around it does.
+void TestUploadUi::folderFieldIsNamed()
+{
+    const auto dialog = MakeDialog(m_target, m_themes);
+    QAccessibleInterface* browse = QAccessible::queryAccessibleInterface(dialog->Browse());
+    QVERIFY(browse);
+    QAccessibleInterface* field = nullptr;
+    for (int index = 0; index < browse->childCount(); ++index) {
+        if (browse->child(index)->role() == QAccessible::EditableText)
+            field = browse->child(index);
+    }
+    QVERIFY(field);
+    QCOMPARE(field->object(), dialog->Browse()->Edit());
+    QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Upload File Directory"));
+    QCOMPARE(field->text(QAccessible::Value), m_target);
 }
 
 void TestUploadUi::savePromptComesBeforeTheDialog()
