@@ -8,7 +8,6 @@
 #include "designer/CColourBar.h"
 #include "designer/DisplayDialog.h"
 #include "designer/DocumentChecks.h"
-#include "designer/EntryListWidget.h"
 #include "designer/PreviewAsChoice.h"
 #include "preview/ScreenColours.h"
 
@@ -62,14 +61,22 @@ QString MeaningfulSuggestionText(const ReadableSuggestion* known, int role)
 // The role an entry of the Readability list selects.
 constexpr int FindingRoleData = Qt::UserRole;
 
+// Each part is set only when it differs, so that an entry that keeps its text is not laid out
+// again.
 void ShowEntry(QListWidgetItem& item, const ReadabilityEntry& entry)
 {
     static const Qt::ItemFlags SelectableFlags = QListWidgetItem().flags();
-    item.setText(entry.text);
-    item.setToolTip(entry.text);
-    item.setData(FindingRoleData, entry.role >= 0 ? QVariant(entry.role) : QVariant());
+    if (item.text() != entry.text) {
+        item.setText(entry.text);
+        item.setToolTip(entry.text);
+    }
+    const QVariant role = entry.role >= 0 ? QVariant(entry.role) : QVariant();
+    if (item.data(FindingRoleData) != role)
+        item.setData(FindingRoleData, role);
     // An entry without a role has nothing to select: it is there to be read.
-    item.setFlags(entry.role >= 0 ? SelectableFlags : Qt::ItemIsEnabled);
+    const Qt::ItemFlags flags = entry.role >= 0 ? SelectableFlags : Qt::ItemIsEnabled;
+    if (item.flags() != flags)
+        item.setFlags(flags);
 }
 
 bool Shows(const QListWidgetItem& item, const ReadabilityEntry& entry)
@@ -227,10 +234,9 @@ void CZQTesselThemeDesignerView::CreateControls()
     m_readability->setObjectName(QStringLiteral("readability"));
     m_readability->setAccessibleName(tr("Readability"));
     m_readability->setGeometry(ReadabilityRect);
-    // The entries wrap inside a width that never changes: with the vertical bar's room always
-    // kept, a pick that adds or removes an entry leaves the viewport and every other entry's
-    // layout alone, and no entry needs a horizontal bar.
-    m_readability->setWordWrap(true);
+    // The entries are elided to a width that never changes, their tooltips holding the whole
+    // text: with the vertical bar's room always kept, a pick that adds or removes an entry leaves
+    // the viewport and every other entry alone, and no entry needs a horizontal bar.
     m_readability->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_readability->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     readabilityLabel->setBuddy(m_readability);
@@ -547,6 +553,7 @@ void CZQTesselThemeDesignerView::ShowEntries(const std::vector<ReadabilityEntry>
         delete m_readability->takeItem(m_readability->count() - 1);
     for (int row = m_readability->count(); row < count; ++row) {
         auto* item = new QListWidgetItem;
+        item->setSizeHint(m_readability->EntrySize());
         ShowEntry(*item, entries[row]);
         m_readability->addItem(item);
     }

@@ -5,6 +5,7 @@
 #include "advice/Daylight.h"
 #include "advice/Readability.h"
 #include "designer/DisplaySettings.h"
+#include "designer/EntryListWidget.h"
 #include "designer/HandsetPreview.h"
 #include "designer/ReadabilityEntries.h"
 #include "model/CZQTesselThemeDesignerDoc.h"
@@ -149,7 +150,7 @@ private:
     QPushButton* m_suggest = nullptr;
     QPushButton* m_displayButton = nullptr;
     QPointer<DisplayDialog> m_displayEditor;
-    QListWidget* m_readability = nullptr;
+    EntryListWidget* m_readability = nullptr;
     std::array<HandsetPreview*, SlotCount> m_previews{};
 
     std::array<QString, ColourRoleCount> m_roleNames;
