@@ -79,12 +79,6 @@ void ShowEntry(QListWidgetItem& item, const ReadabilityEntry& entry)
         item.setFlags(flags);
 }
 
-bool Shows(const QListWidgetItem& item, const ReadabilityEntry& entry)
-{
-    const QVariant role = item.data(FindingRoleData);
-    return item.text() == entry.text && (role.isValid() ? role.toInt() : -1) == entry.role;
-}
-
 // A role's advice speaks of its own colour and the colours it is checked against, nothing else.
 bool AdviceInputsDiffer(const ThemeColours& before, const ThemeColours& now, int role)
 {
@@ -235,8 +229,8 @@ void CZQTesselThemeDesignerView::CreateControls()
     m_readability->setAccessibleName(tr("Readability"));
     m_readability->setGeometry(ReadabilityRect);
     // The entries are elided to a width that never changes, their tooltips holding the whole
-    // text: with the vertical bar's room always kept, a pick that adds or removes an entry leaves
-    // the viewport and every other entry alone, and no entry needs a horizontal bar.
+    // text, so that no entry needs a horizontal bar; the vertical bar's room is always kept, so
+    // that a pick that adds or removes an entry leaves the viewport's size alone.
     m_readability->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_readability->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     readabilityLabel->setBuddy(m_readability);
@@ -538,17 +532,14 @@ void CZQTesselThemeDesignerView::ShowReadability()
     ShowEntries(entries);
 }
 
-// Only the entries whose text or role changed are set, and the list grows or shrinks at its end:
-// an entry left as it was is not drawn again. A check run lets go of the entry chosen before, as
-// the entries it named may have moved.
+// Only what changed in an entry is set, and the list grows or shrinks at its end: an entry left
+// as it was is not drawn again. A check run lets go of the entry chosen before, as the entries it
+// named may have moved.
 void CZQTesselThemeDesignerView::ShowEntries(const std::vector<ReadabilityEntry>& entries)
 {
     const int count = int(entries.size());
-    for (int row = 0; row < std::min(count, m_readability->count()); ++row) {
-        QListWidgetItem& item = *m_readability->item(row);
-        if (!Shows(item, entries[row]))
-            ShowEntry(item, entries[row]);
-    }
+    for (int row = 0; row < std::min(count, m_readability->count()); ++row)
+        ShowEntry(*m_readability->item(row), entries[row]);
     while (m_readability->count() > count)
         delete m_readability->takeItem(m_readability->count() - 1);
     for (int row = m_readability->count(); row < count; ++row) {
