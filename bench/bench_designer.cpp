@@ -59,10 +59,11 @@ private:
     int m_turn = 0;
 };
 
-// What a user feels after picking a colour: the change through the undo history, the check run
-// with its 15 log lines, the marks, and one repaint of the whole form into an image, in which each
-// of the six preview slots first redraws the part of its kept drawing that the pick changed.
-void PickColour(benchmark::State& state)
+// A pick followed by a repaint of the whole form into an image: the change through the undo
+// history, the check run with its 15 log lines, the marks, and every widget of the form drawn
+// again, each preview slot first redrawing the part of its drawing that the pick changed. The
+// window never repaints the whole form after a pick; this measures the drawing of all of it.
+void PickThenRepaintWholeForm(benchmark::State& state)
 {
     PickFixture fixture(int(state.range(0)), Themes[state.range(1)]);
     QWidget* form = fixture.View().Form();
@@ -76,10 +77,14 @@ void PickColour(benchmark::State& state)
 
 // Role 1 is checked against the background; role 9 also switches nothing but the thumbnails.
 // The second argument is the theme.
-BENCHMARK(PickColour)->Args({1, 0})->Args({9, 0})->Args({1, 1})->Apply(RepeatedInMicroseconds);
+BENCHMARK(PickThenRepaintWholeForm)
+    ->Args({1, 0})
+    ->Args({9, 0})
+    ->Args({1, 1})
+    ->Apply(RepeatedInMicroseconds);
 
-// The same pick as the window shows it: the window repaints only the widgets the pick changed
-// into its backing store, as it does after each pick on screen.
+// What a user feels after picking a colour: the same pick as the window shows it, which repaints
+// only the widgets the pick changed into its backing store.
 void PickColourOnScreen(benchmark::State& state)
 {
     PickFixture fixture(int(state.range(0)), Themes[state.range(1)]);

@@ -10,7 +10,6 @@
 #include "designer/CColourBar.h"
 #include "designer/DisplayDialog.h"
 #include "designer/DocumentChecks.h"
-#include "designer/EntryListWidget.h"
 #include "designer/FocusGroup.h"
 #include "designer/NewFromColoursDialog.h"
 #include "designer/PreviewAsChoice.h"
@@ -68,20 +67,22 @@ QString MeaningfulSuggestionText(const ReadableSuggestion* known, int role)
 // The role an entry of the Readability list selects.
 constexpr int FindingRoleData = Qt::UserRole;
 
+// Each part is set only when it differs, so that an entry that keeps its text is not laid out
+// again.
 void ShowEntry(QListWidgetItem& item, const ReadabilityEntry& entry)
 {
     static const Qt::ItemFlags SelectableFlags = QListWidgetItem().flags();
-    item.setText(entry.text);
-    item.setToolTip(entry.text);
-    item.setData(FindingRoleData, entry.role >= 0 ? QVariant(entry.role) : QVariant());
+    if (item.text() != entry.text) {
+        item.setText(entry.text);
+        item.setToolTip(entry.text);
+    }
+    const QVariant role = entry.role >= 0 ? QVariant(entry.role) : QVariant();
+    if (item.data(FindingRoleData) != role)
+        item.setData(FindingRoleData, role);
     // An entry without a role has nothing to select: it is there to be read.
-    item.setFlags(entry.role >= 0 ? SelectableFlags : Qt::ItemIsEnabled);
-}
-
-bool Shows(const QListWidgetItem& item, const ReadabilityEntry& entry)
-{
-    const QVariant role = item.data(FindingRoleData);
-    return item.text() == entry.text && (role.isValid() ? role.toInt() : -1) == entry.role;
+    const Qt::ItemFlags flags = entry.role >= 0 ? SelectableFlags : Qt::ItemIsEnabled;
+    if (item.flags() != flags)
+        item.setFlags(flags);
 }
 
 // A role's advice speaks of its own colour and the colours it is checked against, nothing else.
@@ -257,10 +258,9 @@ void CZQTesselThemeDesignerView::CreateControls()
     m_readability->setObjectName(QStringLiteral("readability"));
     m_readability->setAccessibleName(tr("Readability"));
     m_readability->setGeometry(ReadabilityRect);
-    // The entries wrap inside a width that never changes: with the vertical bar's room always
-    // kept, a pick that adds or removes an entry leaves the viewport and every other entry's
-    // layout alone, and no entry needs a horizontal bar.
-    m_readability->setWordWrap(true);
+    // The entries are elided to a width that never changes, their tooltips holding the whole
+    // text, so that no entry needs a horizontal bar; the vertical bar's room is always kept, so
+    // that a pick that adds or removes an entry leaves the viewport's size alone.
     m_readability->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_readability->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     readabilityLabel->setBuddy(m_readability);
@@ -620,21 +620,19 @@ void CZQTesselThemeDesignerView::ShowReadability()
     ShowEntries(entries);
 }
 
-// Only the entries whose text or role changed are set, and the list grows or shrinks at its end:
-// an entry left as it was is not drawn again. A check run lets go of the entry chosen before, as
-// the entries it named may have moved.
+// Only what changed in an entry is set, and the list grows or shrinks at its end: an entry left
+// as it was is not drawn again. A check run lets go of the entry chosen before, as the entries it
+// named may have moved.
 void CZQTesselThemeDesignerView::ShowEntries(const std::vector<ReadabilityEntry>& entries)
 {
     const int count = int(entries.size());
-    for (int row = 0; row < std::min(count, m_readability->count()); ++row) {
-        QListWidgetItem& item = *m_readability->item(row);
-        if (!Shows(item, entries[row]))
-            ShowEntry(item, entries[row]);
-    }
+    for (int row = 0; row < std::min(count, m_readability->count()); ++row)
+        ShowEntry(*m_readability->item(row), entries[row]);
     while (m_readability->count() > count)
         delete m_readability->takeItem(m_readability->count() - 1);
     for (int row = m_readability->count(); row < count; ++row) {
         auto* item = new QListWidgetItem;
+        item->setSizeHint(m_readability->EntrySize());
         ShowEntry(*item, entries[row]);
         m_readability->addItem(item);
     }

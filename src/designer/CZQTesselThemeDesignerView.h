@@ -5,6 +5,7 @@
 #include "advice/Daylight.h"
 #include "advice/Readability.h"
 #include "designer/DisplaySettings.h"
+#include "designer/EntryListWidget.h"
 #include "designer/HandsetPreview.h"
 #include "designer/ReadabilityEntries.h"
 #include "designer/RoleNameFitting.h"
@@ -173,7 +174,7 @@ private:
     QPushButton* m_newFromColours = nullptr;
     QPointer<NewFromColoursDialog> m_newFromColoursEditor;
     QPointer<DisplayDialog> m_displayEditor;
-    QListWidget* m_readability = nullptr;
+    EntryListWidget* m_readability = nullptr;
     std::array<HandsetPreview*, SlotCount> m_previews{};
 
     std::array<QString, ColourRoleCount> m_roleNames;

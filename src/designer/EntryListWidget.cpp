@@ -1,25 +1,26 @@
 #include "designer/EntryListWidget.h"
 
-#include <QAbstractItemDelegate>
+#include <QStyle>
 #include <QStyleOptionViewItem>
 
-EntryListWidget::EntryListWidget(QWidget* parent) : QListWidget(parent) {}
+EntryListWidget::EntryListWidget(QWidget* parent) : QListWidget(parent)
+{
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideRight);
+}
 
+QSize EntryListWidget::EntrySize() const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("X");
+    return {0, style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height()};
+}
+
+// Every entry has the same size, so a changed one leaves the layout as it was.
 void EntryListWidget::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                                   const QList<int>& roles)
 {
-    // The layout still holds for an entry of the same height at the width it is laid out in: only
-    // its own place is repainted.
-    if (topLeft == bottomRight && topLeft.isValid()) {
-        const QRect place = visualRect(topLeft);
-        QStyleOptionViewItem option;
-        initViewItemOption(&option);
-        option.rect = place;
-        if (!place.isEmpty() &&
-            itemDelegateForIndex(topLeft)->sizeHint(option, topLeft).height() == place.height()) {
-            QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
-            return;
-        }
-    }
-    QListWidget::dataChanged(topLeft, bottomRight, roles);
+    QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
 }

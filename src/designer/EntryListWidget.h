@@ -2,12 +2,17 @@
 
 #include <QListWidget>
 
-// A list widget in which an entry whose text changes but not its height is drawn again alone;
-// the list view itself lays out and repaints every entry on any change of one.
+// A list widget of entries one line high, each as wide as the list and elided to fit it: each
+// entry is given EntrySize() as its size hint. The list view lays out and repaints every entry on
+// any change of one; here a change of one entry moves no other, so only its own place is
+// repainted.
 class EntryListWidget : public QListWidget
 {
 public:
     explicit EntryListWidget(QWidget* parent = nullptr);
+
+    // The size hint of an entry: one line of the list's font, the width left to the list.
+    QSize EntrySize() const;
 
 protected:
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,

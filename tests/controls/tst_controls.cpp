@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QImage>
+#include <QPalette>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -102,6 +103,7 @@ private slots:
     void sizeAloneAfterClearedBold();
     void verticalCentringDrawsOneLine();
     void paintsOwnColours();
+    void coloursFollowThePaletteUntilSet();
     void repaintShowsEveryChange_data();
     void repaintShowsEveryChange();
     void notifyingStaticReportsClicks();
@@ -351,6 +353,37 @@ void TestControls::paintsOwnColours()
     image = chip.grab().toImage();
     QCOMPARE(image.pixelColor(16, 10), QColor(200, 100, 0));
     QVERIFY(image.pixelColor(0, 10) != QColor(200, 100, 0));
+}
+
+// A static without colours of its own is drawn in its palette's button colours, also after the
+// palette changed; colours of its own stay until they are unset.
+void TestControls::coloursFollowThePaletteUntilSet()
+{
+    CXColorStatic label;
+    label.resize(60, 20);
+    const auto paletteOf = [](QColor button, QColor text) {
+        QPalette palette;
+        palette.setColor(QPalette::Button, button);
+        palette.setColor(QPalette::ButtonText, text);
+        return palette;
+    };
+    label.setPalette(paletteOf(QColor(20, 20, 20), QColor(230, 230, 230)));
+    QCOMPARE(label.BackgroundColour(), QColor(20, 20, 20));
+    QCOMPARE(label.TextColour(), QColor(230, 230, 230));
+    QCOMPARE(label.grab().toImage().pixelColor(1, 1), QColor(20, 20, 20));
+
+    label.SetBackgroundColour(QColor(255, 255, 255));
+    label.SetTextColour(QColor(200, 0, 0));
+    label.setPalette(paletteOf(QColor(0, 0, 90), QColor(250, 250, 0)));
+    QCOMPARE(label.BackgroundColour(), QColor(255, 255, 255));
+    QCOMPARE(label.TextColour(), QColor(200, 0, 0));
+    QCOMPARE(label.grab().toImage().pixelColor(1, 1), QColor(255, 255, 255));
+
+    label.SetBackgroundColour(QColor());
+    label.SetTextColour(QColor());
+    QCOMPARE(label.BackgroundColour(), QColor(0, 0, 90));
+    QCOMPARE(label.TextColour(), QColor(250, 250, 0));
+    QCOMPARE(label.grab().toImage().pixelColor(1, 1), QColor(0, 0, 90));
 }
 
 // Each change shows at the next paint of a static already painted, exactly as on a static that

@@ -265,11 +265,13 @@ void TestFrameWindow::pickRepaintsOnlyWhatChanged()
         QList<int>{bar.minimum(), bar.maximum(), bar.pageStep(), bar.value()} != barBefore;
     QCOMPARE(recorder.painted.contains(list.verticalScrollBar()), barChanged);
     const QRect barPlace(bar.mapTo(m_frame.get(), QPoint()), bar.size());
+    // The list's entries were judged above: an entry whose text changed may look the same where
+    // it is cut short.
     QStringList unchanged;
     for (auto paint = recorder.painted.constBegin(); paint != recorder.painted.constEnd();
          ++paint) {
         const bool barOnly = barChanged && barPlace.contains(paint.value().boundingRect());
-        if (!barOnly && SameWithin(before, after, paint.value()))
+        if (!barOnly && paint.key() != list.viewport() && SameWithin(before, after, paint.value()))
             unchanged << Named(paint.key());
     }
     QVERIFY2(unchanged.isEmpty(), qPrintable(unchanged.join(QStringLiteral(", "))));
