@@ -81,16 +81,12 @@ constexpr Command Table[] = {
      RunFix,
      false,
      Operands::Files},
-    {"generate",
-     "FILE",
-     GenerateOptions,
+    {"generate", "FILE", GenerateOptions,
      "save a new theme of device colours as a theme file: it passes the rule, stays readable for "
      "every kind of colour vision, keeps every colour's meaning and stays legible in the most "
      "daylight it can, on a dark background or with --light a light one; its badges take the "
      "colour nearest to the accent (default ZQ Smart's) (exit 1 when no theme meets every check)",
-     RunGenerate,
-     false,
-     Operands::Files},
+     RunGenerate, false, Operands::Files},
     {"upload",
      "SOURCE1 SOURCE2 [DIRECTORY]",
      {},

@@ -19,21 +19,13 @@ Q_DECLARE_METATYPE(ThemePolarity)
 namespace {
 
 using Run = TestHelpers::ProgramRun;
+using TestHelpers::EntriesOf;
 using TestHelpers::ExpectZqthemeFailure;
 using TestHelpers::FullFileSystem;
 using TestHelpers::ReadBytes;
 using TestHelpers::WriteBytes;
 using TestHelpers::Zqtheme;
 using TestHelpers::ZqthemeSetup;
-
-QStringList EntriesOf(const QString& folder)
-{
-    QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                 QDir::NoDotAndDotDot);
-    entries.removeAll(QStringLiteral("filler"));
-    entries.sort();
-    return entries;
-}
 
 } // namespace
 

@@ -19,6 +19,7 @@
 namespace {
 
 using Run = TestHelpers::ProgramRun;
+using TestHelpers::EntriesOf;
 using TestHelpers::ExpectZqthemeFailure;
 using TestHelpers::FullFileSystem;
 using TestHelpers::ReadBytes;
@@ -27,15 +28,6 @@ using TestHelpers::Zqtheme;
 using TestHelpers::ZqthemeSetup;
 
 const QString Candy = QStringLiteral("Internal - ZQ Candy");
-
-QStringList EntriesOf(const QString& folder)
-{
-    QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                 QDir::NoDotAndDotDot);
-    entries.removeAll(QStringLiteral("filler"));
-    entries.sort();
-    return entries;
-}
 
 } // namespace
 

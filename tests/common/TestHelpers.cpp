@@ -75,6 +75,15 @@ FullFileSystem::~FullFileSystem()
         QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_folder.path()});
 }
 
+QStringList EntriesOf(const QString& folder)
+{
+    QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                 QDir::NoDotAndDotDot);
+    entries.removeAll(QStringLiteral("filler"));
+    entries.sort();
+    return entries;
+}
+
 bool FullFileSystem::Fill()
 {
     QFile filler(FilePath(QStringLiteral("filler")));

@@ -56,6 +56,10 @@ private:
     bool m_mounted = false;
 };
 
+// Every entry of the folder, hidden ones included, in name order, but the filler a full file
+// system holds.
+QStringList EntriesOf(const QString& folder);
+
 struct ProgramRun
 {
     int exitCode = -1; // -1 when the program did not start, crashed or did not end in time

@@ -1,3 +1,4 @@
+#include "FrameOnDesktop.h"
 #include "common/DesignerFixture.h"
 #include "common/FocusContrast.h"
 #include "common/ScriptedPrompts.h"
@@ -45,7 +46,7 @@ public:
 
 // The keyboard focus of the role column, the palette and the thumbnails, measured on pictures of
 // the window in every look on a light, a dark and a high-contrast desktop.
-class TestFrameFocus : public QObject
+class TestFrameFocus : public QObject, private FrameOnDesktop
 {
     Q_OBJECT
 
@@ -68,36 +69,22 @@ private:
     std::pair<QImage, QImage> FocusPictures(QWidget* control);
     CZQTesselThemeDesignerView& View() const { return m_frame->DesignerView(); }
 
-    QString m_desktopStyle;
-    std::unique_ptr<QTemporaryDir> m_dir;
     ScriptedPrompts m_prompts;
-    std::unique_ptr<CZQTesselThemeDesignerDoc> m_document;
-    std::unique_ptr<CMainFrame> m_frame;
 };
 
 void TestFrameFocus::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    m_desktopStyle = QApplication::style()->name();
+    RememberDesktop();
 }
 
 void TestFrameFocus::init()
 {
-    m_dir = TestHelpers::FolderWithOwnSettings();
-    QVERIFY(m_dir);
-    m_document = std::make_unique<CZQTesselThemeDesignerDoc>();
-    m_document->OnNewDocument();
+    QVERIFY(OpenProfile());
 }
 
-// Each test leaves the desktop's style and palette as it found them.
 void TestFrameFocus::cleanup()
 {
-    m_frame.reset();
-    m_document.reset();
-    m_dir.reset();
-    if (QApplication::style()->name() != m_desktopStyle)
-        QApplication::setStyle(QStyleFactory::create(m_desktopStyle));
-    QApplication::setPalette(QPalette());
+    CloseAndRestoreDesktop();
 }
 
 void TestFrameFocus::AddLooksOnDesktops()

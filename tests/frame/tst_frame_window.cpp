@@ -1,3 +1,4 @@
+#include "FrameOnDesktop.h"
 #include "common/DesignerFixture.h"
 #include "common/ScriptedPrompts.h"
 #include "common/TestHelpers.h"
@@ -125,7 +126,7 @@ QString Named(const QWidget* widget)
 
 // The main window as it shows: what a pick repaints, how its texts read in every look on every
 // desktop, and which look follows the desktop.
-class TestFrameWindow : public QObject
+class TestFrameWindow : public QObject, private FrameOnDesktop
 {
     Q_OBJECT
 
@@ -145,36 +146,22 @@ private:
     bool CreateFrame(int look);
     void PickInFrame(int role, const QColor& colour);
 
-    QString m_desktopStyle;
-    std::unique_ptr<QTemporaryDir> m_dir;
     ScriptedPrompts m_prompts;
-    std::unique_ptr<CZQTesselThemeDesignerDoc> m_document;
-    std::unique_ptr<CMainFrame> m_frame;
 };
 
 void TestFrameWindow::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    m_desktopStyle = QApplication::style()->name();
+    RememberDesktop();
 }
 
 void TestFrameWindow::init()
 {
-    m_dir = TestHelpers::FolderWithOwnSettings();
-    QVERIFY(m_dir);
-    m_document = std::make_unique<CZQTesselThemeDesignerDoc>();
-    m_document->OnNewDocument();
+    QVERIFY(OpenProfile());
 }
 
-// Each test leaves the desktop's style and palette as it found them.
 void TestFrameWindow::cleanup()
 {
-    m_frame.reset();
-    m_document.reset();
-    m_dir.reset();
-    if (QApplication::style()->name() != m_desktopStyle)
-        QApplication::setStyle(QStyleFactory::create(m_desktopStyle));
-    QApplication::setPalette(QPalette());
+    CloseAndRestoreDesktop();
 }
 
 bool TestFrameWindow::CreateFrame(int look)

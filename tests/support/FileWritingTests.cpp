@@ -23,18 +23,10 @@
 
 namespace {
 
+using TestHelpers::EntriesOf;
 using TestHelpers::FullFileSystem;
 using TestHelpers::ReadBytes;
 using TestHelpers::WriteBytes;
-
-// Every entry of the folder but the filler a full file system holds.
-QStringList EntriesOf(const QString& folder)
-{
-    QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                 QDir::NoDotAndDotDot);
-    entries.removeAll(QStringLiteral("filler"));
-    return entries;
-}
 
 // Sets the probe of the late write steps for one test case.
 class ProbeSetting
