@@ -20,13 +20,21 @@ namespace {
 // colours that lose their meaning as well.
 const char* const Themes[] = {"ZQ Smart", "ZQ Candy"};
 
+// The two colours a pick sets in turn, so that every pick is a change: black and white, one of
+// which fails a check, so that every pick marks and unmarks roles and shows or hides the notice;
+// or two near greys that both pass, as most picks leave the verdict as it was.
+enum class Picks
+{
+    FlipVerdict,
+    KeepVerdict,
+};
+
 // A designer view on a built-in theme with the given role selected, its checks logging into a
-// folder of their own, and a pick that sets one of two colours in turn, so that every pick is a
-// change; one of them fails a check.
+// folder of their own.
 class PickFixture
 {
 public:
-    PickFixture(int role, const char* theme)
+    PickFixture(int role, const char* theme, Picks picks = Picks::FlipVerdict) : m_picks(picks)
     {
         StatusLog& log = StatusLog::Global();
         log.SetTimestamp(true);
@@ -46,8 +54,10 @@ public:
 
     void Pick()
     {
-        static const QColor picks[] = {QColor(0, 0, 0), QColor(255, 255, 255)};
-        m_view->ColourBar()->SetCurrentColour(picks[m_turn]);
+        static const QColor flipping[] = {QColor(0, 0, 0), QColor(255, 255, 255)};
+        static const QColor keeping[] = {QColor(200, 200, 200), QColor(208, 208, 208)};
+        m_view->ColourBar()->SetCurrentColour(
+            (m_picks == Picks::FlipVerdict ? flipping : keeping)[m_turn]);
         m_turn ^= 1;
         m_view->ApplyPickedColour();
     }
@@ -56,6 +66,7 @@ private:
     QTemporaryDir m_logFolder;
     CZQTesselThemeDesignerDoc m_document;
     std::unique_ptr<CZQTesselThemeDesignerView> m_view;
+    Picks m_picks;
     int m_turn = 0;
 };
 
@@ -84,10 +95,12 @@ BENCHMARK(PickThenRepaintWholeForm)
     ->Apply(RepeatedInMicroseconds);
 
 // What a user feels after picking a colour: the same pick as the window shows it, which repaints
-// only the widgets the pick changed into its backing store.
+// only the widgets the pick changed into its backing store. The third argument is 1 for picks that
+// keep the verdict.
 void PickColourOnScreen(benchmark::State& state)
 {
-    PickFixture fixture(int(state.range(0)), Themes[state.range(1)]);
+    PickFixture fixture(int(state.range(0)), Themes[state.range(1)],
+                        state.range(2) ? Picks::KeepVerdict : Picks::FlipVerdict);
     for (auto _ : state) {
         fixture.Pick();
         QApplication::processEvents();
@@ -95,9 +108,11 @@ void PickColourOnScreen(benchmark::State& state)
 }
 
 BENCHMARK(PickColourOnScreen)
-    ->Args({1, 0})
-    ->Args({9, 0})
-    ->Args({1, 1})
+    ->Args({1, 0, 0})
+    ->Args({9, 0, 0})
+    ->Args({1, 1, 0})
+    ->Args({1, 0, 1})
+    ->Args({9, 0, 1})
     ->Apply(RepeatedInMicroseconds);
 
 // "Fix All" as a user feels it, at most 100 ms on a built-in theme: the whole fix searched for,
