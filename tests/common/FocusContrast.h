@@ -55,7 +55,11 @@ inline FocusMeasure MeasureFocus(const QImage& unfocused, const QImage& focused,
     for (const Pixel& pixel : ChangedPixels(unfocused, focused))
         tones[focused.pixel(pixel.x, pixel.y) | 0xff000000u].insert(pixel);
     FocusMeasure best;
-    for (const auto& [tone, pixels] : tones) {
+    for (const auto& toned : tones) {
+        // Named apart from the binding: a lambda cannot capture a structured binding in every
+        // compiler the sanitized build uses.
+        const QRgb tone = toned.first;
+        const std::set<Pixel>& pixels = toned.second;
         QRect bounds;
         for (const Pixel& pixel : pixels)
             bounds |= QRect(pixel.x, pixel.y, 1, 1);
