@@ -85,7 +85,7 @@ QString ShellQuoted(const QString& text)
            QLatin1Char('\'');
 }
 
-// The words of a description inside zsh's _arguments brackets, within a single-quoted spec.
+// The words of a description inside zsh's _arguments brackets, within a single-quoted option entry.
 QString ZshDescription(const char* text)
 {
     QString description = QString::fromUtf8(text);
@@ -198,17 +198,17 @@ QString BashCompletion()
 
 namespace {
 
-// One _arguments spec of an option: its names, description and value.
-QString ZshOptionSpec(const CommandOption& option)
+// One _arguments entry of an option: its names, description and value.
+QString ZshOptionEntry(const CommandOption& option)
 {
-    QString spec;
+    QString entry;
     const QString description =
         QLatin1Char('[') + ZshDescription(option.description) + QLatin1Char(']');
     if (option.shortName)
-        spec = QStringLiteral("'(-%1 --%2)'{-%1,--%2}'%3")
-                   .arg(QLatin1String(option.shortName), QLatin1String(option.name), description);
+        entry = QStringLiteral("'(-%1 --%2)'{-%1,--%2}'%3")
+                    .arg(QLatin1String(option.shortName), QLatin1String(option.name), description);
     else
-        spec = QStringLiteral("'--%1%2").arg(QLatin1String(option.name), description);
+        entry = QStringLiteral("'--%1%2").arg(QLatin1String(option.name), description);
     if (option.valueName) {
         const ValueCompletion value = ValueOf(option);
         QString action = QStringLiteral(" ");
@@ -216,9 +216,9 @@ QString ZshOptionSpec(const CommandOption& option)
             action = QStringLiteral("_files");
         else if (value.kind == ValueKind::Fixed)
             action = QLatin1Char('(') + value.words.join(QLatin1Char(' ')) + QLatin1Char(')');
-        spec += QStringLiteral(":%1:%2").arg(QLatin1String(option.valueName), action);
+        entry += QStringLiteral(":%1:%2").arg(QLatin1String(option.valueName), action);
     }
-    return spec + QLatin1Char('\'');
+    return entry + QLatin1Char('\'');
 }
 
 } // namespace
@@ -251,24 +251,25 @@ QString ZshCompletion()
                            "    argument)\n"
                            "        case $words[1] in\n");
     for (const Command& command : Commands()) {
-        QStringList specs;
+        QStringList entries;
         for (const CommandOption& option : GlobalOptions())
-            specs << ZshOptionSpec(option);
+            entries << ZshOptionEntry(option);
         for (const CommandOption& option : command.options)
-            specs << ZshOptionSpec(option);
+            entries << ZshOptionEntry(option);
         switch (command.operands) {
         case Operands::None:
             break;
         case Operands::Files:
-            specs << QStringLiteral("'*:file:_files'");
+            entries << QStringLiteral("'*:file:_files'");
             break;
         case Operands::Commands:
-            specs << QStringLiteral("'1:command:(%1)'").arg(CommandNames().join(QLatin1Char(' ')));
+            entries
+                << QStringLiteral("'1:command:(%1)'").arg(CommandNames().join(QLatin1Char(' ')));
             break;
         }
         text += QStringLiteral("        %1)\n            _arguments \\\n                ")
                     .arg(QLatin1String(command.name)) +
-                specs.join(QStringLiteral(" \\\n                ")) +
+                entries.join(QStringLiteral(" \\\n                ")) +
                 QStringLiteral("\n            ;;\n");
     }
     text += QStringLiteral("        esac\n"
