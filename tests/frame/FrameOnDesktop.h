@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/TestHelpers.h"
+#include "common/WindowContrast.h"
 #include "frame/CMainFrame.h"
 #include "model/CZQTesselThemeDesignerDoc.h"
 
@@ -10,14 +11,36 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
+#include <utility>
+
+Q_DECLARE_METATYPE(TestHelpers::Desktop)
 
 // What a test of the main window on a chosen desktop holds: a profile of its own, a new document
 // and the frame the test makes. Each test leaves the desktop's style and palette as it found them.
 class FrameOnDesktop
 {
 protected:
+    // The columns "look" and "desktop": every look, and 212 for an id the table does not name,
+    // on a light, a dark and a high-contrast desktop.
+    static void AddLooksOnDesktops()
+    {
+        using TestHelpers::Desktop;
+        QTest::addColumn<int>("look");
+        QTest::addColumn<Desktop>("desktop");
+        const std::pair<const char*, Desktop> desktops[] = {
+            {"light", Desktop::Light},
+            {"dark", Desktop::Dark},
+            {"high contrast", Desktop::HighContrast}};
+        // 212 is one of the ids the table does not name.
+        for (int look : {205, 206, 207, 208, 209, 210, 212, 215, 216, 217, 218, 219}) {
+            for (const auto& [name, desktop] : desktops)
+                QTest::addRow("%d, %s desktop", look, name) << look << desktop;
+        }
+    }
+
     void RememberDesktop()
     {
         QStandardPaths::setTestModeEnabled(true);

@@ -27,8 +27,6 @@
 
 using TestHelpers::Desktop;
 
-Q_DECLARE_METATYPE(TestHelpers::Desktop)
-
 namespace {
 
 constexpr int Foreground = 1;
@@ -61,7 +59,6 @@ private slots:
     void swatchFocusLeavesTheCurrentFrame();
 
 private:
-    void AddLooksOnDesktops();
     // The window in the fetched look on the fetched desktop, the foreground role selected.
     bool ShowFetchedLook();
     QImage PictureAround(QWidget* control) const;
@@ -85,20 +82,6 @@ void TestFrameFocus::init()
 void TestFrameFocus::cleanup()
 {
     CloseAndRestoreDesktop();
-}
-
-void TestFrameFocus::AddLooksOnDesktops()
-{
-    QTest::addColumn<int>("look");
-    QTest::addColumn<Desktop>("desktop");
-    const std::pair<const char*, Desktop> desktops[] = {{"light", Desktop::Light},
-                                                        {"dark", Desktop::Dark},
-                                                        {"high contrast", Desktop::HighContrast}};
-    // 212 is one of the ids the table does not name.
-    for (int look : {205, 206, 207, 208, 209, 210, 212, 215, 216, 217, 218, 219}) {
-        for (const auto& [name, desktop] : desktops)
-            QTest::addRow("%d, %s desktop", look, name) << look << desktop;
-    }
 }
 
 bool TestFrameFocus::ShowFetchedLook()

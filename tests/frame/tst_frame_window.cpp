@@ -30,8 +30,6 @@
 
 using TestHelpers::Desktop;
 
-Q_DECLARE_METATYPE(TestHelpers::Desktop)
-
 namespace {
 
 constexpr int Background = 0;
@@ -266,16 +264,7 @@ void TestFrameWindow::pickRepaintsOnlyWhatChanged()
 
 void TestFrameWindow::textsReadInEveryLookOnEveryDesktop_data()
 {
-    QTest::addColumn<int>("look");
-    QTest::addColumn<Desktop>("desktop");
-    const std::pair<const char*, Desktop> desktops[] = {{"light", Desktop::Light},
-                                                        {"dark", Desktop::Dark},
-                                                        {"high contrast", Desktop::HighContrast}};
-    // 212 is one of the ids the table does not name.
-    for (int look : {205, 206, 207, 208, 209, 210, 212, 215, 216, 217, 218, 219}) {
-        for (const auto& [name, desktop] : desktops)
-            QTest::addRow("%d, %s desktop", look, name) << look << desktop;
-    }
+    AddLooksOnDesktops();
 }
 
 // Every text of the window reads at 4.5:1 or more on what it stands on, the fixed red of the
