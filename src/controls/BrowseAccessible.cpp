@@ -1,34 +1,20 @@
 #include "BrowseAccessible.h"
 
 #include "controls/CBrowseCtrl.h"
+#include "controls/PressablePartAccessible.h"
 
 #include <QAccessibleWidget>
 #include <QLineEdit>
 #include <QPointer>
-#include <QWindow>
 
 namespace {
 
-class BrowseButtonAccessible : public QAccessibleInterface, public QAccessibleActionInterface
+class BrowseButtonAccessible : public PressablePartAccessible
 {
 public:
-    explicit BrowseButtonAccessible(CBrowseCtrl* control) : m_control(control) {}
-
-    bool isValid() const override { return m_control; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override
-    {
-        return m_control ? m_control->window()->windowHandle() : nullptr;
-    }
-    QAccessibleInterface* parent() const override
-    {
-        return QAccessible::queryAccessibleInterface(m_control);
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
+    explicit BrowseButtonAccessible(CBrowseCtrl* control)
+        : PressablePartAccessible(control), m_control(control)
+    {}
 
     QString text(QAccessible::Text t) const override
     {
@@ -44,43 +30,24 @@ public:
             return {};
         }
     }
-    void setText(QAccessible::Text, const QString&) override {}
-
-    QRect rect() const override
-    {
-        if (!m_control)
-            return {};
-        const QRect button = m_control->ButtonRect();
-        return QRect(m_control->mapToGlobal(button.topLeft()), button.size());
-    }
-    QAccessible::Role role() const override { return QAccessible::Button; }
     QAccessible::State state() const override
     {
-        QAccessible::State state;
-        if (!m_control)
-            return state;
-        state.disabled = !m_control->isEnabled();
-        state.invisible = !m_control->isVisible();
-        state.pressed = m_control->IsPressed();
-        state.hotTracked = m_control->IsHovering();
+        QAccessible::State state = PressablePartAccessible::state();
+        if (m_control) {
+            state.pressed = m_control->IsPressed();
+            state.hotTracked = m_control->IsHovering();
+        }
         return state;
     }
 
-    void* interface_cast(QAccessible::InterfaceType type) override
+protected:
+    QRect PartRect() const override { return m_control->ButtonRect(); }
+    // Queued, as a click is: the chooser is modal, and the caller expects an answer first.
+    void Press() override
     {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
-                                                    : nullptr;
+        QMetaObject::invokeMethod(
+            m_control, [control = m_control] { control->RunChooser(); }, Qt::QueuedConnection);
     }
-
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& actionName) override
-    {
-        // Queued, as a click is: the chooser is modal, and the caller expects an answer first.
-        if (actionName == pressAction() && m_control && m_control->isEnabled())
-            QMetaObject::invokeMethod(
-                m_control, [control = m_control] { control->RunChooser(); }, Qt::QueuedConnection);
-    }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
     QPointer<CBrowseCtrl> m_control;

@@ -1,84 +1,43 @@
 #include "designer/PreviewAccessible.h"
 
+#include "controls/PressablePartAccessible.h"
 #include "designer/HandsetPreview.h"
 #include "designer/ScreenNames.h"
 #include "preview/RoleMarkers.h"
 
 #include <QAccessibleWidget>
-#include <QPointer>
-#include <QWindow>
 
 #include <vector>
 
 namespace {
 
-class MarkerAccessible : public QAccessibleInterface, public QAccessibleActionInterface
+class MarkerAccessible : public PressablePartAccessible
 {
 public:
-    MarkerAccessible(HandsetPreview* preview, int role) : m_preview(preview), m_role(role) {}
+    MarkerAccessible(HandsetPreview* preview, int role)
+        : PressablePartAccessible(preview), m_preview(preview), m_role(role)
+    {}
 
     int Role() const { return m_role; }
-
-    bool isValid() const override { return m_preview; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override
-    {
-        return m_preview ? m_preview->window()->windowHandle() : nullptr;
-    }
-    QAccessibleInterface* parent() const override
-    {
-        return QAccessible::queryAccessibleInterface(m_preview);
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override
     {
         return t == QAccessible::Name ? MarkerName(m_role) : QString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
 
-    // The square around the marker's circle, where a click counts, on the screen.
-    QRect rect() const override
+protected:
+    // The square around the marker's circle, where a click counts.
+    QRect PartRect() const override
     {
-        if (!m_preview)
-            return {};
         const QPoint centre = m_preview->Slot().origin + RoleMarkers()[m_role].centre;
         const QPoint inPreview = centre - m_preview->pos();
-        const QRect square(inPreview - QPoint(MarkerRadius, MarkerRadius),
-                           QSize(2 * MarkerRadius + 1, 2 * MarkerRadius + 1));
-        return QRect(m_preview->mapToGlobal(square.topLeft()), square.size());
+        return QRect(inPreview - QPoint(MarkerRadius, MarkerRadius),
+                     QSize(2 * MarkerRadius + 1, 2 * MarkerRadius + 1));
     }
-    QAccessible::Role role() const override { return QAccessible::Button; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State state;
-        if (!m_preview)
-            return state;
-        state.disabled = !m_preview->isEnabled();
-        state.invisible = !m_preview->isVisible();
-        return state;
-    }
-
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
-                                                    : nullptr;
-    }
-
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& actionName) override
-    {
-        if (actionName == pressAction() && m_preview && m_preview->isEnabled())
-            m_preview->PressMarker(m_role);
-    }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    void Press() override { m_preview->PressMarker(m_role); }
 
 private:
-    QPointer<HandsetPreview> m_preview;
+    HandsetPreview* m_preview;
     int m_role;
 };
 
