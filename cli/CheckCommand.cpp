@@ -75,13 +75,6 @@ QString AdviceLine(const PairAdvice& advice)
     return line;
 }
 
-// "Main background - Normal foreground": a check row named by its two colours.
-QString RowName(int row)
-{
-    const DistanceCheckPair& pair = DistanceCheckPairs[size_t(row)];
-    return QLatin1String(pair.firstLabel) + QStringLiteral(" - ") + QLatin1String(pair.secondLabel);
-}
-
 // One theme's block: its check lines, with the advice, readability, meaning and daylight lines
 // asked for.
 void PrintCheck(const ThemeCheck& check)
@@ -114,18 +107,18 @@ void PrintCheck(const ThemeCheck& check)
             const DaylightRow& figure = report.rows[size_t(row)];
             if (!figure.drawn)
                 continue;
-            PrintLine(
-                QStringLiteral("Daylight: %1 - %2")
-                    .arg(RowName(row), figure.legibleInDark
-                                           ? QStringLiteral("legible up to %1 lx").arg(figure.lux)
-                                           : QStringLiteral("not legible even in the dark")));
+            PrintLine(QStringLiteral("Daylight: %1 - %2")
+                          .arg(CheckRowName(DistanceCheckPairs[size_t(row)]),
+                               figure.legibleInDark
+                                   ? QStringLiteral("legible up to %1 lx").arg(figure.lux)
+                                   : QStringLiteral("not legible even in the dark")));
         }
         if (report.weakest < 0)
             PrintLine(QStringLiteral("Daylight: no row is legible even in the dark"));
         else
             PrintLine(QStringLiteral("Daylight: legible up to %1 lx (%2)")
                           .arg(report.rows[size_t(report.weakest)].lux)
-                          .arg(RowName(report.weakest)));
+                          .arg(CheckRowName(DistanceCheckPairs[size_t(report.weakest)])));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "model/ThemeFile.h"
 #include "support/FileWriting.h"
 #include "upload/ThemeSource.h"
+#include "validation/ColourDistance.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -310,4 +311,9 @@ std::optional<LoadedTheme> LoadTheme(const QString& source)
     if (!read.theme)
         Fail(ExitWrongInput, read.problem);
     return std::move(read.theme);
+}
+
+QString CheckRowName(const DistanceCheckPair& pair)
+{
+    return QLatin1String(pair.firstLabel) + QStringLiteral(" - ") + QLatin1String(pair.secondLabel);
 }

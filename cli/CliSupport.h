@@ -8,6 +8,8 @@
 
 #include <optional>
 
+struct DistanceCheckPair;
+
 // Exit statuses of zqtheme.
 inline constexpr int ExitOk = 0;
 inline constexpr int ExitFailed = 1;     // an output could not be written; a theme is invalid
@@ -81,3 +83,6 @@ struct ThemeRead
     QString problem;
 };
 ThemeRead ReadTheme(const QString& source);
+
+// "Main background - Normal foreground": a check row named by its two colours, as check prints it.
+QString CheckRowName(const DistanceCheckPair& pair);

@@ -1,5 +1,7 @@
 #include "RoleArgument.h"
 
+#include "CliSupport.h"
+
 #include "model/ColourRole.h"
 #include "validation/ColourDistance.h"
 
@@ -22,13 +24,11 @@ std::set<int> RolesLabelled(const QString& text)
     return roles;
 }
 
-// The roles of the check row named "first label - second label", as check prints it.
+// The roles of the check row named as check prints it.
 std::set<int> RolesOfRowName(const QString& text)
 {
     for (const DistanceCheckPair& pair : DistanceCheckPairs) {
-        const QString name = QLatin1String(pair.firstLabel) + QStringLiteral(" - ") +
-                             QLatin1String(pair.secondLabel);
-        if (text.compare(name, Qt::CaseInsensitive) == 0)
+        if (text.compare(CheckRowName(pair), Qt::CaseInsensitive) == 0)
             return {RoleIndex(pair.first), RoleIndex(pair.second)};
     }
     return {};

@@ -205,10 +205,10 @@ QString NoRoomText(int role, std::size_t pairCount)
 ColourSuggestion SuggestColour(const ThemeColours& colours, int role)
 {
     const std::vector<Partner> partners = PartnersOf(colours, role);
-    const NearestDeviceColour nearest = FindNearestDeviceColour(
-        LabOf(colours[role]),
-        [&partners](const DeviceLab& entry) { return PassesEveryPair(entry.colour, partners); },
-        [](const DeviceLab&) { return true; });
+    const NearestDeviceColour nearest =
+        FindNearestDeviceColour(LabOf(colours[role]), [&partners](const DeviceLab& entry) {
+            return PassesEveryPair(entry.colour, partners);
+        });
     if (!nearest.found)
         return {false, 0, 0.0, NoRoomText(role, partners.size())};
     return {true, nearest.colour, nearest.difference, QString()};

@@ -152,8 +152,6 @@ struct LuxBands
 {
     double lighterFrom = std::numeric_limits<double>::infinity();
     double darkerTo = -std::numeric_limits<double>::infinity();
-
-    bool Reach(double luminance) const { return luminance >= lighterFrom || luminance <= darkerTo; }
 };
 
 LuxBands BandsReaching(double partner, double target, const DisplayModel& display, int lux)
