@@ -41,15 +41,10 @@ std::vector<Partner> PartnersOf(const ThemeColours& colours, int role)
     return partners;
 }
 
-bool RulePasses(ColourValue candidate, const Partner& partner)
-{
-    return ColourDistance(candidate, partner.colour) >= DistanceLimit(candidate, partner.colour);
-}
-
 bool PassesEveryPair(ColourValue candidate, const std::vector<Partner>& partners)
 {
     return std::all_of(partners.begin(), partners.end(), [candidate](const Partner& partner) {
-        return RulePasses(candidate, partner);
+        return PairPassesRule(candidate, partner.colour);
     });
 }
 
@@ -122,7 +117,7 @@ bool Readable(const DeviceLab& candidate, const std::vector<Partner>& partners)
 {
     return std::all_of(partners.begin(), partners.end(), [&candidate](const Partner& p) {
         return Contrast(candidate.luminance, p.luminance) >= p.target &&
-               RulePasses(candidate.colour, p);
+               PairPassesRule(candidate.colour, p.colour);
     });
 }
 

@@ -8,15 +8,6 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-namespace {
-
-bool RulePasses(ColourValue first, ColourValue second)
-{
-    return ColourDistance(first, second) >= DistanceLimit(first, second);
-}
-
-} // namespace
-
 bool PairAdvice::HardToRead() const
 {
     return passes && contrast < target;
@@ -25,8 +16,8 @@ bool PairAdvice::HardToRead() const
 PairAdvice AdvisePair(ColourValue first, ColourValue second, double target)
 {
     return PairAdvice{ContrastRatio(first, second), Ciede2000(LabOf(first), LabOf(second)),
-                      RulePasses(first, second),
-                      RulePasses(DeviceColour(first), DeviceColour(second)), target};
+                      PairPassesRule(first, second),
+                      PairPassesRule(DeviceColour(first), DeviceColour(second)), target};
 }
 
 ThemeAdvice AdviseTheme(const ThemeColours& colours)

@@ -85,11 +85,6 @@ ThemeColours LightStart()
 // An amber warning banner starts from amber rather than from ZQ Smart's red.
 constexpr ColourValue AmberBanner = MakeColour(255, 176, 0);
 
-bool RulePasses(ColourValue a, ColourValue b)
-{
-    return !(ColourDistance(a, b) < DistanceLimit(a, b));
-}
-
 int RowOf(ColourRole first, ColourRole second)
 {
     for (int row = 0; row < DistanceCheckPairCount; ++row) {
@@ -272,7 +267,7 @@ struct Setting
     }
     bool PassesOnBackground(const DeviceLab& entry) const
     {
-        return RulePasses(entry.colour, background->colour);
+        return PairPassesRule(entry.colour, background->colour);
     }
 };
 
@@ -291,7 +286,7 @@ int BestPartnerFrom(Iterator first, Iterator last, const DeviceLab& own, const F
         const int lux = LegibleLux(own.luminance, partner.luminance, target, display);
         if (lux <= beat)
             break;
-        if (Allows(partners, partner) && RulePasses(own.colour, partner.colour))
+        if (Allows(partners, partner) && PairPassesRule(own.colour, partner.colour))
             return lux;
     }
     return beat;
@@ -630,7 +625,7 @@ private:
             NearestAmong(DeviceColoursWithin(bands,
                                              [&](const DeviceLab& e) {
                                                  return Allows(onTopAllowed, e) &&
-                                                        RulePasses(behind.colour, e.colour);
+                                                        PairPassesRule(behind.colour, e.colour);
                                              }),
                          OnTopStart(behind.colour), AnyColour);
         if (!onTop.found)

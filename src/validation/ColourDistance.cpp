@@ -65,6 +65,11 @@ double DistanceLimit(ColourValue a, ColourValue b)
     return s < 25 ? 15.0 : 70.0;
 }
 
+bool PairPassesRule(ColourValue a, ColourValue b)
+{
+    return ColourDistance(a, b) >= DistanceLimit(a, b);
+}
+
 namespace {
 
 QString PairLine(const DistanceCheckPair& pair, ColourValue a, ColourValue b, double distance,

@@ -33,6 +33,9 @@ double ColourDistance(ColourValue a, ColourValue b);
 // 15 when both colours are nearly free of red and green, 70 otherwise.
 double DistanceLimit(ColourValue a, ColourValue b);
 
+// Whether a pair of colours passes the rule: their distance reaches the limit.
+bool PairPassesRule(ColourValue a, ColourValue b);
+
 // One check run as a pure function of the colours: the result and the 15 lines it logs
 // ("Colour Distance Checks" and one line per pair, in table order).
 struct DistanceCheckReport
