@@ -12,20 +12,19 @@ namespace {
 class BrowseButtonAccessible : public PressablePartAccessible
 {
 public:
-    explicit BrowseButtonAccessible(CBrowseCtrl* control)
-        : PressablePartAccessible(control), m_control(control)
-    {}
+    explicit BrowseButtonAccessible(CBrowseCtrl* control) : PressablePartAccessible(control) {}
 
     QString text(QAccessible::Text t) const override
     {
-        if (!m_control)
+        const CBrowseCtrl* control = Control();
+        if (!control)
             return {};
         switch (t) {
         case QAccessible::Name:
-            return m_control->ButtonCaption().isEmpty() ? m_control->TooltipText()
-                                                        : m_control->ButtonCaption();
+            return control->ButtonCaption().isEmpty() ? control->TooltipText()
+                                                      : control->ButtonCaption();
         case QAccessible::Description:
-            return m_control->TooltipText();
+            return control->TooltipText();
         default:
             return {};
         }
@@ -33,24 +32,25 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state = PressablePartAccessible::state();
-        if (m_control) {
-            state.pressed = m_control->IsPressed();
-            state.hotTracked = m_control->IsHovering();
+        if (const CBrowseCtrl* control = Control()) {
+            state.pressed = control->IsPressed();
+            state.hotTracked = control->IsHovering();
         }
         return state;
     }
 
 protected:
-    QRect PartRect() const override { return m_control->ButtonRect(); }
+    QRect PartRect() const override { return Control()->ButtonRect(); }
     // Queued, as a click is: the chooser is modal, and the caller expects an answer first.
     void Press() override
     {
         QMetaObject::invokeMethod(
-            m_control, [control = m_control] { control->RunChooser(); }, Qt::QueuedConnection);
+            Control(), [control = QPointer(Control())] { control->RunChooser(); },
+            Qt::QueuedConnection);
     }
 
 private:
-    QPointer<CBrowseCtrl> m_control;
+    CBrowseCtrl* Control() const { return static_cast<CBrowseCtrl*>(Owner()); }
 };
 
 class BrowseCtrlAccessible : public QAccessibleWidget

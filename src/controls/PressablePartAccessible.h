@@ -8,8 +8,8 @@
 #include <QWindow>
 
 // A part of a widget that paints itself which can be pressed, as a screen reader meets it: a
-// button with no children, no object of its own and the press action. Subclasses give its text,
-// where it lies in the widget, and what a press does.
+// button with no children, no object of its own and the press action (a picture while nothing
+// answers a press). Subclasses give its text, where it lies in the widget, and what a press does.
 class PressablePartAccessible : public QAccessibleInterface, public QAccessibleActionInterface
 {
 public:
@@ -39,7 +39,10 @@ public:
         const QRect part = PartRect();
         return QRect(m_owner->mapToGlobal(part.topLeft()), part.size());
     }
-    QAccessible::Role role() const override { return QAccessible::Button; }
+    QAccessible::Role role() const override
+    {
+        return Pressable() ? QAccessible::Button : QAccessible::Graphic;
+    }
     QAccessible::State state() const override
     {
         QAccessible::State state;
@@ -55,20 +58,29 @@ public:
         return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
                                                     : nullptr;
     }
-    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList actionNames() const override
+    {
+        return Pressable() ? QStringList{pressAction()} : QStringList();
+    }
     void doAction(const QString& actionName) override
     {
-        if (actionName == pressAction() && m_owner && m_owner->isEnabled())
+        if (actionName == pressAction() && Pressable() && m_owner->isEnabled())
             Press();
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 protected:
+    QWidget* Owner() const { return m_owner; }
+    // Whether a press does anything now: a part that nothing answers is only a picture. Only
+    // asked while the owner lives.
+    virtual bool Answered() const { return true; }
     // Where the part lies, in the owner's coordinates; only asked while the owner lives.
     virtual QRect PartRect() const = 0;
     // Only called while the owner lives and is enabled.
     virtual void Press() = 0;
 
 private:
+    bool Pressable() const { return m_owner && Answered(); }
+
     QPointer<QWidget> m_owner;
 };

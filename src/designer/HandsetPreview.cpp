@@ -5,6 +5,7 @@
 #include "designer/ScreenNames.h"
 #include "preview/RoleMarkers.h"
 
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -117,6 +118,11 @@ void HandsetPreview::PressMarker(int role)
     if (HasMarkers() && role >= 0 && role < ColourRoleCount &&
         RoleMarkers()[role].IsShownOn(m_screen))
         emit MarkerClicked(role);
+}
+
+bool HandsetPreview::MarkersAnswer() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&HandsetPreview::MarkerClicked));
 }
 
 const ScreenLayout* HandsetPreview::Layout()

@@ -50,6 +50,8 @@ public:
     void SetSelectedRole(int role);
     // As a click on the role's marker, when the large preview shows it.
     void PressMarker(int role);
+    // Whether anything takes a click on a marker; a preview that only shows a theme has none.
+    bool MarkersAnswer() const;
 
     // The placeholder with its two click edges.
     QSize sizeHint() const override;

@@ -15,7 +15,7 @@ class MarkerAccessible : public PressablePartAccessible
 {
 public:
     MarkerAccessible(HandsetPreview* preview, int role)
-        : PressablePartAccessible(preview), m_preview(preview), m_role(role)
+        : PressablePartAccessible(preview), m_role(role)
     {}
 
     int Role() const { return m_role; }
@@ -26,18 +26,22 @@ public:
     }
 
 protected:
+    // A preview whose marker clicks nobody takes, as in a dialog that only shows a theme.
+    bool Answered() const override { return Preview()->MarkersAnswer(); }
     // The square around the marker's circle, where a click counts.
     QRect PartRect() const override
     {
-        const QPoint centre = m_preview->Slot().origin + RoleMarkers()[m_role].centre;
-        const QPoint inPreview = centre - m_preview->pos();
+        const HandsetPreview* preview = Preview();
+        const QPoint centre = preview->Slot().origin + RoleMarkers()[m_role].centre;
+        const QPoint inPreview = centre - preview->pos();
         return QRect(inPreview - QPoint(MarkerRadius, MarkerRadius),
                      QSize(2 * MarkerRadius + 1, 2 * MarkerRadius + 1));
     }
-    void Press() override { m_preview->PressMarker(m_role); }
+    void Press() override { Preview()->PressMarker(m_role); }
 
 private:
-    HandsetPreview* m_preview;
+    HandsetPreview* Preview() const { return static_cast<HandsetPreview*>(Owner()); }
+
     int m_role;
 };
 

@@ -330,7 +330,9 @@ void CMainFrame::ShowLockKeys(const std::optional<LockKeyStates>& states)
     for (int i = 0; i < m_lockIndicators.size(); ++i) {
         QLabel* indicator = m_lockIndicators.at(i);
         indicator->setText(on[i] ? m_lockIndicatorTexts.at(i) : QString());
-        indicator->setAccessibleName(names[i][on[i]]);
+        // Polled every tick: a screen reader hears of a name only when it changes.
+        if (const QString& name = names[i][on[i]]; indicator->accessibleName() != name)
+            indicator->setAccessibleName(name);
         indicator->setHidden(!states);
     }
 }

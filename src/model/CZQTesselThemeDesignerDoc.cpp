@@ -422,12 +422,8 @@ bool CZQTesselThemeDesignerDoc::SetColour(int role, ColourValue colour)
 {
     if (!IsNamedRole(role) || m_editedColours[role] == colour)
         return false;
-    auto command = std::make_unique<ColourChangeCommand>(*this, m_selectedRole, role,
-                                                         m_editedColours[role], colour);
-    m_history.ClearRedo();
-    if (command->Execute())
-        m_history.PushUndo(std::move(command));
-    AnnounceCommandStates();
+    Record(std::make_unique<ColourChangeCommand>(*this, m_selectedRole, role, m_editedColours[role],
+                                                 colour));
     return true;
 }
 
@@ -435,13 +431,16 @@ bool CZQTesselThemeDesignerDoc::SetColours(const ThemeColours& colours)
 {
     if (!NamedRolesDiffer(m_editedColours, colours))
         return false;
-    auto command =
-        std::make_unique<ThemeChangeCommand>(*this, m_selectedRole, m_editedColours, colours);
+    Record(std::make_unique<ThemeChangeCommand>(*this, m_selectedRole, m_editedColours, colours));
+    return true;
+}
+
+void CZQTesselThemeDesignerDoc::Record(std::unique_ptr<UNDO::Command> command)
+{
     m_history.ClearRedo();
     if (command->Execute())
         m_history.PushUndo(std::move(command));
     AnnounceCommandStates();
-    return true;
 }
 
 void CZQTesselThemeDesignerDoc::Undo()

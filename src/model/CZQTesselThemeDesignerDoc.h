@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 struct ThemeFileReadResult;
 
@@ -188,6 +189,8 @@ private:
     void SetTitle(const QString& title);
     void SetPathName(const QString& path);
     void AnnounceCommandStates();
+    // Applies a new change and keeps it for Undo; a new change ends what Redo could bring back.
+    void Record(std::unique_ptr<UNDO::Command> command);
     FileDialogRequest DialogRequest(const QString& title) const;
     DocumentPrompts& Prompts() const;
 

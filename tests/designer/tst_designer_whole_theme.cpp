@@ -68,6 +68,7 @@ private slots:
     void newFromColoursCancelChangesNothing_data();
     void newFromColoursCancelChangesNothing();
     void newFromColoursWithoutATheme();
+    void madeThemesMarkersAreOnlyPictures();
 
 private:
     // Opens the dialog with the button, its accent chosen through a colour dialog that answers
@@ -402,6 +403,27 @@ void TestDesignerWholeTheme::newFromColoursCancelChangesNothing()
     QCOMPARE(m_document->UndoCount(), 1);
     QCOMPARE(m_document->SelectedRole(), DiluentLabel);
     QCOMPARE(titles.count(), 0);
+}
+
+// The dialog's preview takes no marker clicks, so a screen reader is offered no button there; the
+// form's large preview keeps its pressable markers.
+void TestDesignerWholeTheme::madeThemesMarkersAreOnlyPictures()
+{
+    NewFromColoursDialog* dialog = OpenNewFromColours();
+    QVERIFY(dialog);
+    for (const auto& [preview, pressable] :
+         {std::pair{static_cast<QWidget*>(dialog->Preview()), false},
+          std::pair{static_cast<QWidget*>(m_view->Preview(0)), true}}) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(preview);
+        QVERIFY(accessible);
+        QVERIFY(accessible->childCount() > 0);
+        QAccessibleInterface* marker = accessible->child(0);
+        QCOMPARE(marker->role(), pressable ? QAccessible::Button : QAccessible::Graphic);
+        QAccessibleActionInterface* actions = marker->actionInterface();
+        QVERIFY(actions);
+        QCOMPARE(actions->actionNames().isEmpty(), !pressable);
+    }
+    dialog->reject();
 }
 
 // A display that reflects half the light of a dim white leaves no theme the figure it needs.
