@@ -1,7 +1,7 @@
 #include "designer/DisplayDialog.h"
 
 #include "designer/DisplaySettings.h"
-#include "designer/ReadabilityEntries.h"
+#include "shell/SpokenLocale.h"
 
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
