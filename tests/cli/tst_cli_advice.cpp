@@ -1,3 +1,4 @@
+#include "CliTestThemes.h"
 #include "advice/ColourSuggestion.h"
 #include "advice/ColourVision.h"
 #include "advice/Readability.h"
@@ -28,37 +29,12 @@ ThemeColours Smart()
     return table[0].colours;
 }
 
-// Writes the colours as a theme file in the folder and gives its path.
-QString WriteTheme(const QTemporaryDir& dir, const QString& name, const ThemeColours& colours)
-{
-    const QString path = dir.filePath(name + QStringLiteral(".thm"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {};
-    file.write(FormatThemeLine(name, colours).toLatin1());
-    return path;
-}
-
-ThemeColours With(ThemeColours colours, ColourRole role, ColourValue colour)
-{
-    colours[RoleIndex(role)] = colour;
-    return colours;
-}
-
 ThemeColours GreyLike()
 {
     const ColourValue grey = MakeColour(184, 184, 184);
     ThemeColours colours = With(Smart(), ColourRole::Background, grey);
     colours = With(colours, ColourRole::SetpointIconsFrames, grey);
     return With(colours, ColourRole::BatteryMasterFrame, grey);
-}
-
-QList<QByteArray> Lines(const QByteArray& out)
-{
-    QList<QByteArray> lines = out.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
 }
 
 const QStringList BuiltInSources{"Internal - ZQ Smart",

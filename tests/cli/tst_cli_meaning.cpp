@@ -1,3 +1,4 @@
+#include "CliTestThemes.h"
 #include "advice/ColourVision.h"
 #include "advice/Contrast.h"
 #include "advice/Daylight.h"
@@ -35,31 +36,6 @@ const QString Candy = QStringLiteral("Internal - ZQ Candy");
 ThemeColours BuiltIn(int slot)
 {
     return BuiltInThemes()[size_t(slot)].colours;
-}
-
-ThemeColours With(ThemeColours colours, ColourRole role, ColourValue colour)
-{
-    colours[RoleIndex(role)] = colour;
-    return colours;
-}
-
-// Writes the colours as a theme file in the folder and gives its path.
-QString WriteTheme(const QTemporaryDir& dir, const QString& name, const ThemeColours& colours)
-{
-    const QString path = dir.filePath(name + QStringLiteral(".thm"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {};
-    file.write(FormatThemeLine(name, colours).toLatin1());
-    return path;
-}
-
-QList<QByteArray> Lines(const QByteArray& out)
-{
-    QList<QByteArray> lines = out.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
 }
 
 // The lines a run prints after the check lines of its one source.
