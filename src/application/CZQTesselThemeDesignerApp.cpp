@@ -121,9 +121,8 @@ private:
 
 // The identity that ties the windows to the installed desktop entry and its icon.
 const QString DesktopFileName = QStringLiteral("com.zq.TesselThemeDesigner");
+// The caption of the program's own message boxes.
 const QString MessageCaption = QStringLiteral("ZQTesselThemeDesigner");
-
-const QString RestoreCaption = QStringLiteral("ZQTesselThemeDesigner");
 // How long the status bar says that keeping copies works again before it says "Ready".
 constexpr int KeptAgainNoticeMs = 10000;
 
@@ -207,7 +206,7 @@ bool CZQTesselThemeDesignerApp::OfferRecoveryCopies()
         const QString keptAt =
             SpokenLocale().toString(read.copy->keptAt.toLocalTime(), QLocale::ShortFormat);
         if (m_mainFrame->Prompts().AskYesNo(
-                RestoreCaption, tr("Unsaved changes to %1 were kept from %2. Restore them?")
+                MessageCaption, tr("Unsaved changes to %1 were kept from %2. Restore them?")
                                     .arg(read.copy->title, keptAt))) {
             m_recovery->Adopt(std::move(hold));
             m_document->RestoreRecoveryCopy(*read.copy);

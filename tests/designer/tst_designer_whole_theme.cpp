@@ -57,8 +57,8 @@ private slots:
     void cleanupTestCase();
 
     void fixAllIsOneUndoStep();
-    void fixAllOfferedWhileTheThereIsAPairToFix_data();
-    void fixAllOfferedWhileTheThereIsAPairToFix();
+    void fixAllOfferedWhileThereIsAPairToFix_data();
+    void fixAllOfferedWhileThereIsAPairToFix();
     void buttonsHaveNamesAndMnemonics_data();
     void buttonsHaveNamesAndMnemonics();
     void tabReachesBothButtons();
@@ -145,7 +145,7 @@ void TestDesignerWholeTheme::fixAllIsOneUndoStep()
     QVERIFY(!fixAll->isEnabled());
 }
 
-void TestDesignerWholeTheme::fixAllOfferedWhileTheThereIsAPairToFix_data()
+void TestDesignerWholeTheme::fixAllOfferedWhileThereIsAPairToFix_data()
 {
     QTest::addColumn<QString>("theme");
     QTest::addColumn<QColor>("foreground"); // picked for General Foreground Text when valid
@@ -161,7 +161,7 @@ void TestDesignerWholeTheme::fixAllOfferedWhileTheThereIsAPairToFix_data()
     QTest::newRow("rejected pair") << "ZQ Colour Blind" << QColor(0, 0, 0) << true << fixes;
 }
 
-void TestDesignerWholeTheme::fixAllOfferedWhileTheThereIsAPairToFix()
+void TestDesignerWholeTheme::fixAllOfferedWhileThereIsAPairToFix()
 {
     QFETCH(QString, theme);
     QFETCH(QColor, foreground);

@@ -15,8 +15,6 @@ public:
         : m_catalogues(catalogues), m_texts(texts)
     {}
 
-    const QList<TranslationCatalogue>& Catalogues() const { return m_catalogues; }
-
     // The translations of text, one per catalogue in their order; nothing when one is missing.
     std::optional<QStringList> Translate(const QString& text)
     {
@@ -84,9 +82,11 @@ LocalizedMetadataResult LocalizeDesktopEntry(const QByteArray& entry,
             continue;
         }
         const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (!mainGroup || equals <= 0 || !IsTranslatedKey(line.left(equals).trimmed()))
+        if (!mainGroup || equals <= 0)
             continue;
         const QString key = line.left(equals).trimmed();
+        if (!IsTranslatedKey(key))
+            continue;
         const std::optional<QStringList> translations =
             translator.Translate(line.mid(equals + 1).trimmed());
         if (!translations) {

@@ -61,8 +61,8 @@ TranslationCatalogueResult ReadTranslationCatalogue(const QString& path, const Q
             xml.skipCurrentElement();
     }
     if (xml.hasError())
-        result.error =
-            QStringLiteral("%1:%2: %3").arg(path).arg(xml.lineNumber()).arg(xml.errorString());
+        result.error = QStringLiteral("%1:%2: %3")
+                           .arg(path, QString::number(xml.lineNumber()), xml.errorString());
     else if (result.catalogue.language.isEmpty())
         result.error = QStringLiteral("%1: the file names no language").arg(path);
     return result;
