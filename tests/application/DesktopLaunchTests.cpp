@@ -3,7 +3,7 @@
 #include "AccessibleSession.h"
 #include "application/CZQTesselThemeDesignerApp.h"
 #include "application/CommandLine.h"
-#include "common/ScriptedPrompts.h"
+#include "common/ScriptedFramePrompts.h"
 #include "common/TestHelpers.h"
 #include "frame/FramePrompts.h"
 
@@ -19,21 +19,7 @@
 
 namespace {
 
-class StartPrompts : public TestHelpers::ScriptedPrompts<FramePrompts>
-{
-public:
-    QString ChooseFolder(const QString&, const QString&) override { return {}; }
-};
-
-CZQTesselThemeDesignerApp& App()
-{
-    return *static_cast<CZQTesselThemeDesignerApp*>(QCoreApplication::instance());
-}
-
-CommandLine Parse(const QStringList& arguments)
-{
-    return ParseCommandLine(QStringList{QStringLiteral("zq-tessel-theme-designer")} + arguments);
-}
+using StartPrompts = TestHelpers::ScriptedFramePrompts;
 
 // The start of an upload file whose second line is cut short.
 const QByteArray BrokenUpload =

@@ -3,7 +3,7 @@
 #include "application/CSplashWnd.h"
 #include "application/CZQTesselThemeDesignerApp.h"
 #include "application/CommandLine.h"
-#include "common/ScriptedPrompts.h"
+#include "common/ScriptedFramePrompts.h"
 #include "common/TestHelpers.h"
 #include "designer/CColourBar.h"
 #include "designer/CZQTesselThemeDesignerView.h"
@@ -37,11 +37,7 @@ const QColor SecondPick(0x40, 0x50, 0x60);
 const QColor OtherPick(0x70, 0x80, 0x90);
 const QByteArray AskedMark = "asked: ";
 
-class ScriptedPrompts : public TestHelpers::ScriptedPrompts<FramePrompts>
-{
-public:
-    QString ChooseFolder(const QString&, const QString&) override { return {}; }
-};
+using ScriptedPrompts = TestHelpers::ScriptedFramePrompts;
 
 // The child's prompts: every question is answered No and printed, for the test to read.
 class PrintedPrompts : public ScriptedPrompts
@@ -54,11 +50,6 @@ public:
         return ScriptedPrompts::AskYesNo(caption, text);
     }
 };
-
-CZQTesselThemeDesignerApp& App()
-{
-    return *static_cast<CZQTesselThemeDesignerApp*>(QCoreApplication::instance());
-}
 
 CommandLine NoSplash()
 {

@@ -24,16 +24,6 @@ const QString Startup = QStringLiteral("ZQ Tessel Theme Designer Startup");
 const QString Version = QStringLiteral("Program Version 1.0.3.2");
 const QString Shutdown = QStringLiteral("ZQ Tessel Theme Designer Shutdown");
 
-CZQTesselThemeDesignerApp& App()
-{
-    return *static_cast<CZQTesselThemeDesignerApp*>(QCoreApplication::instance());
-}
-
-CommandLine Parse(const QStringList& arguments)
-{
-    return ParseCommandLine(QStringList{QStringLiteral("zq-tessel-theme-designer")} + arguments);
-}
-
 // Runs the program with its data and settings folders under the root; false when it does not
 // end in time.
 bool RunDesigner(QProcess& program, const QString& root, const QStringList& arguments)

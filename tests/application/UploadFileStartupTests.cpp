@@ -2,7 +2,7 @@
 
 #include "application/CZQTesselThemeDesignerApp.h"
 #include "application/CommandLine.h"
-#include "common/ScriptedPrompts.h"
+#include "common/ScriptedFramePrompts.h"
 #include "frame/CMainFrame.h"
 #include "frame/FramePrompts.h"
 #include "model/CZQTesselThemeDesignerDoc.h"
@@ -14,11 +14,7 @@
 
 namespace {
 
-class StartPrompts : public TestHelpers::ScriptedPrompts<FramePrompts>
-{
-public:
-    QString ChooseFolder(const QString&, const QString&) override { return {}; }
-};
+using StartPrompts = TestHelpers::ScriptedFramePrompts;
 
 } // namespace
 
@@ -45,12 +41,10 @@ void TestApplication::uploadFileOnCommandLine()
 
     StartPrompts prompts;
     prompts.picks = {pick};
-    auto& app = *static_cast<CZQTesselThemeDesignerApp*>(QCoreApplication::instance());
+    CZQTesselThemeDesignerApp& app = App();
     app.SetLogFolder(LogFolder());
     app.SetPrompts(&prompts);
-    const bool started =
-        app.InitInstance(ParseCommandLine({QStringLiteral("zq-tessel-theme-designer"),
-                                           QStringLiteral("--no-splash"), written.fileName}));
+    const bool started = app.InitInstance(Parse({QStringLiteral("--no-splash"), written.fileName}));
     app.SetPrompts(nullptr);
     QVERIFY(started);
 

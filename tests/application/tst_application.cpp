@@ -2,6 +2,7 @@
 
 #include "application/CSplashWnd.h"
 #include "application/CZQTesselThemeDesignerApp.h"
+#include "application/CommandLine.h"
 #include "application/Translations.h"
 #include "common/TestHelpers.h"
 #include "model/ThemeFile.h"
@@ -42,16 +43,26 @@ void TestApplication::init()
     QVERIFY(m_dir);
     CSplashWnd::SetSplashAllowed(true);
     // No test meets the changes another one left behind.
-    CZQTesselThemeDesignerApp& app = *static_cast<CZQTesselThemeDesignerApp*>(qApp);
+    CZQTesselThemeDesignerApp& app = App();
     app.SetRecoveryFolder(m_dir->filePath(QStringLiteral("state")));
     app.SetPrompts(nullptr);
+}
+
+CZQTesselThemeDesignerApp& App()
+{
+    return *static_cast<CZQTesselThemeDesignerApp*>(QCoreApplication::instance());
+}
+
+CommandLine Parse(const QStringList& arguments)
+{
+    return ParseCommandLine(QStringList{QStringLiteral("zq-tessel-theme-designer")} + arguments);
 }
 
 void TestApplication::cleanup()
 {
     delete CSplashWnd::Current();
     // A case that failed half-way still ends its run, so that the next one starts afresh.
-    CZQTesselThemeDesignerApp& app = *static_cast<CZQTesselThemeDesignerApp*>(qApp);
+    CZQTesselThemeDesignerApp& app = App();
     if (app.MainFrame())
         app.ExitInstance(0);
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 class CZQTesselThemeDesignerApp;
+struct CommandLine;
 class QLocale;
 class QProcess;
 class QTranslator;
@@ -27,6 +28,10 @@ public:
 private:
     QList<QTranslator*> m_installed;
 };
+
+// The program under test, and its command line parsed from the arguments after the program's name.
+CZQTesselThemeDesignerApp& App();
+CommandLine Parse(const QStringList& arguments);
 
 // The child process of the tests of killed designers: with its arguments (the test's folder, and
 // "other" for a colour of its own instead of the first two) it starts the designer, prints and

@@ -1,4 +1,4 @@
-#include "common/ScriptedPrompts.h"
+#include "common/ScriptedFramePrompts.h"
 #include "common/TestHelpers.h"
 #include "frame/CMainFrame.h"
 #include "frame/ChoiceDialog.h"
@@ -25,11 +25,7 @@ using Doc = CZQTesselThemeDesignerDoc;
 
 namespace {
 
-class ScriptedPrompts : public TestHelpers::ScriptedPrompts<FramePrompts>
-{
-public:
-    QString ChooseFolder(const QString&, const QString&) override { return {}; }
-};
+using ScriptedPrompts = TestHelpers::ScriptedFramePrompts;
 
 std::unique_ptr<QMimeData> Files(const QList<QUrl>& urls)
 {

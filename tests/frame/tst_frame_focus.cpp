@@ -1,7 +1,7 @@
 #include "FrameOnDesktop.h"
 #include "common/DesignerFixture.h"
 #include "common/FocusContrast.h"
-#include "common/ScriptedPrompts.h"
+#include "common/ScriptedFramePrompts.h"
 #include "common/TestHelpers.h"
 #include "common/WindowContrast.h"
 #include "controls/CXColorStatic.h"
@@ -34,11 +34,7 @@ const QColor Yellow(255, 255, 0);
 // How far around a control its picture reaches: the colours beside a ring at its edge.
 constexpr int Margin = 3;
 
-class ScriptedPrompts : public TestHelpers::ScriptedPrompts<FramePrompts>
-{
-public:
-    QString ChooseFolder(const QString&, const QString&) override { return {}; }
-};
+using ScriptedPrompts = TestHelpers::ScriptedFramePrompts;
 
 } // namespace
 

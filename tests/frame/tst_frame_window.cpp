@@ -1,6 +1,6 @@
 #include "FrameOnDesktop.h"
 #include "common/DesignerFixture.h"
-#include "common/ScriptedPrompts.h"
+#include "common/ScriptedFramePrompts.h"
 #include "common/TestHelpers.h"
 #include "common/WindowContrast.h"
 #include "controls/CXColorStatic.h"
@@ -38,11 +38,7 @@ constexpr int WarningText = 3;
 constexpr int ScrubberLow = 9;
 constexpr int DecoNstText = 14;
 
-class ScriptedPrompts : public TestHelpers::ScriptedPrompts<FramePrompts>
-{
-public:
-    QString ChooseFolder(const QString&, const QString&) override { return {}; }
-};
+using ScriptedPrompts = TestHelpers::ScriptedFramePrompts;
 
 // Writes down, for every widget of a window, the parts of the window it repainted.
 class PaintRecorder : public QObject
