@@ -3,7 +3,9 @@
 #include "common/TestHelpers.h"
 #include "common/WindowContrast.h"
 #include "frame/CMainFrame.h"
+#include "frame/FramePrompts.h"
 #include "model/CZQTesselThemeDesignerDoc.h"
+#include "shell/ProgramSettings.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -55,6 +57,19 @@ protected:
         m_document = std::make_unique<CZQTesselThemeDesignerDoc>();
         m_document->OnNewDocument();
         return true;
+    }
+
+    // The window in the look, shown at 1280 × 900 and asking the prompts; false when it does not
+    // show.
+    bool ShowFrame(int look, FramePrompts& prompts)
+    {
+        if (!WriteApplicationLook(look))
+            return false;
+        m_frame = std::make_unique<CMainFrame>(*m_document);
+        m_frame->SetPrompts(&prompts);
+        m_frame->resize(1280, 900);
+        m_frame->show();
+        return QTest::qWaitForWindowExposed(m_frame.get());
     }
 
     void CloseAndRestoreDesktop()

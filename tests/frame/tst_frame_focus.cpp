@@ -85,13 +85,7 @@ bool TestFrameFocus::ShowFetchedLook()
     QFETCH(int, look);
     QFETCH(Desktop, desktop);
     QApplication::setPalette(TestHelpers::DesktopPalette(desktop));
-    if (!WriteApplicationLook(look))
-        return false;
-    m_frame = std::make_unique<CMainFrame>(*m_document);
-    m_frame->SetPrompts(&m_prompts);
-    m_frame->resize(1280, 900);
-    m_frame->show();
-    if (!QTest::qWaitForWindowExposed(m_frame.get()))
+    if (!ShowFrame(look, m_prompts))
         return false;
     m_frame->activateWindow();
     if (!QTest::qWaitForWindowActive(m_frame.get()))

@@ -137,7 +137,6 @@ private slots:
     void desktopLooksFollowTheDesktop();
 
 private:
-    bool CreateFrame(int look);
     void PickInFrame(int role, const QColor& colour);
 
     ScriptedPrompts m_prompts;
@@ -156,17 +155,6 @@ void TestFrameWindow::init()
 void TestFrameWindow::cleanup()
 {
     CloseAndRestoreDesktop();
-}
-
-bool TestFrameWindow::CreateFrame(int look)
-{
-    if (!WriteApplicationLook(look))
-        return false;
-    m_frame = std::make_unique<CMainFrame>(*m_document);
-    m_frame->SetPrompts(&m_prompts);
-    m_frame->resize(1280, 900);
-    m_frame->show();
-    return QTest::qWaitForWindowExposed(m_frame.get());
 }
 
 // As a user picks: a click on the role's name, then on the swatch.
@@ -209,7 +197,7 @@ void TestFrameWindow::pickRepaintsOnlyWhatChanged()
     QFETCH(QColor, picked);
     QFETCH(bool, entriesChange);
 
-    QVERIFY(CreateFrame(218));
+    QVERIFY(ShowFrame(218, m_prompts));
     m_frame->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
     PickInFrame(role, first);
@@ -271,7 +259,7 @@ void TestFrameWindow::textsReadInEveryLookOnEveryDesktop()
     QFETCH(Desktop, desktop);
 
     QApplication::setPalette(TestHelpers::DesktopPalette(desktop));
-    QVERIFY(CreateFrame(look));
+    QVERIFY(ShowFrame(look, m_prompts));
     // A role selected, so that its name shows as the caption, and one pair rejected, so that
     // marked names and the notice show beside the plain ones.
     PickInFrame(Foreground, QColor(0, 0, 0));
@@ -327,11 +315,11 @@ void TestFrameWindow::desktopLooksFollowTheDesktop()
     const QPalette dark = TestHelpers::DesktopPalette(Desktop::Dark);
     QApplication::setPalette(dark);
     if (before != 0) {
-        QVERIFY(CreateFrame(before));
+        QVERIFY(ShowFrame(before, m_prompts));
         QVERIFY(QApplication::palette().color(QPalette::Window) != dark.color(QPalette::Window));
         m_frame.reset();
     }
-    QVERIFY(CreateFrame(look));
+    QVERIFY(ShowFrame(look, m_prompts));
     QCOMPARE(QApplication::style()->name(), desktopStyle);
     QCOMPARE(QApplication::palette().color(QPalette::Window), dark.color(QPalette::Window));
     QCOMPARE(QApplication::palette().color(QPalette::WindowText), dark.color(QPalette::WindowText));
